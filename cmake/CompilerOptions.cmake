@@ -1,0 +1,20 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(ironcourse_options INTERFACE)
+target_compile_options(ironcourse_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wimplicit-fallthrough -Wformat=2 -Wmissing-declarations)
+if(IRONCOURSE_WERROR)
+  target_compile_options(ironcourse_options INTERFACE -Werror)
+endif()
+
+if(IRONCOURSE_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(ironcourse_options INTERFACE -O1)
+  target_compile_options(ironcourse_options INTERFACE ${sanitizers})
+  target_link_options(ironcourse_options INTERFACE ${sanitizers})
+endif()
+
+# Links a library whole, so the type registrations of its data-only classes are kept.
+function(ironcourse_link_whole target library)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+endfunction()

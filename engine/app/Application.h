@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/app/CommandLine.h"
+
+namespace engine {
+
+class World;
+
+// The ironcourse executable: reads the data, runs the first scene frame by frame (on the wall
+// clock, or headless on a fixed 1/60 s clock) and shuts down on request or after the frames
+// asked for.
+class Application {
+ public:
+  static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+  explicit Application(CommandLine line);
+  // The process exit code: 0, 1 for broken data or a failed run.
+  int Run();
+
+  // Where the data is: --assets, an assets/ folder beside the executable, or the source tree's.
+  static std::filesystem::path FindAssets(const CommandLine& line);
+
+ private:
+  struct RunSummary {
+    std::int64_t frames = 0;
+    bool interrupted = false;
+  };
+
+  int Validate(const std::filesystem::path& assets);
+  int Play(const std::filesystem::path& assets);
+  RunSummary RunHeadless(World& world);
+  RunSummary RunRealTime(World& world);
+  bool WriteReport(const RunSummary& summary, int scene) const;
+  void WarnAboutPendingFlags() const;
+
+  CommandLine line_;
+  std::uint32_t seed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,309 @@
+#include "engine/assets/TreeBuilder.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Codec.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/ObjectCloner.h"
+#include "engine/scene/TagsAndLayers.h"
+
+namespace engine {
+namespace {
+
+void CheckKeys(const Json& node, std::initializer_list<std::string_view> allowed, ReadContext& context,
+               const char* what) {
+  if (!node.is_object()) context.Fail(std::string("expected ") + what + " (an object), got " + DescribeJsonType(node));
+  for (const auto& [key, value] : node.items()) {
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+      context.Fail(std::string(what) + " has no member \"" + key + "\"");
+    }
+  }
+}
+
+std::string ChildPath(const std::string& parentPath, const std::string& name) {
+  return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+const std::string& RequireString(const Json& node, const char* key, ReadContext& context) {
+  if (!node.contains(key) || !node[key].is_string()) context.Fail(std::string("needs a \"") + key + "\" string");
+  return node[key].get_ref<const std::string&>();
+}
+
+const TypeInfo& ComponentType(const std::string& name, ReadContext& context) {
+  const TypeInfo* type = TypeRegistry::Instance().Find(name);
+  const TypeInfo* componentBase = TypeRegistry::Instance().Find(typeid(Component));
+  if (type == nullptr) context.Fail("there is no component type \"" + name + "\"");
+  if (componentBase == nullptr || !type->IsA(*componentBase) || !type->CanCreate()) {
+    context.Fail("\"" + name + "\" is not a component type that data can add");
+  }
+  return *type;
+}
+
+}  // namespace
+
+TreeBuilder::TreeBuilder(std::string fileLabel, AssetLookup assets, TemplateLookup templates)
+    : assets_(std::move(assets)), templates_(std::move(templates)) {
+  Location().file = std::move(fileLabel);
+}
+
+std::unique_ptr<SceneObject> TreeBuilder::BuildOne(const Json& node) {
+  singleRoot_ = true;
+  std::unique_ptr<SceneObject> root = BuildNode(node, "");
+  roots_ = {root.get()};
+  ReadPendingFields();
+  return root;
+}
+
+std::vector<std::unique_ptr<SceneObject>> TreeBuilder::BuildMany(const Json& nodes) {
+  singleRoot_ = false;
+  if (!nodes.is_array()) Fail("\"objects\" must be a list of objects");
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  for (const Json& node : nodes) {
+    roots.push_back(BuildNode(node, ""));
+    roots_.push_back(roots.back().get());
+  }
+  ReadPendingFields();
+  return roots;
+}
+
+Object* TreeBuilder::FindAsset(std::string_view name) { return assets_(name); }
+
+Object* TreeBuilder::FindTemplate(std::string_view name) { return const_cast<Template*>(LookUpTemplate(name)); }
+
+const Template* TreeBuilder::LookUpTemplate(std::string_view name) {
+  try {
+    return templates_(name);
+  } catch (const TemplateUnavailable& unavailable) {
+    Fail(unavailable.what());
+  }
+}
+
+Object* TreeBuilder::FindInTree(std::string_view path) {
+  const auto colon = path.find(':');
+  SceneObject* object = FindObject(path.substr(0, colon));
+  if (object == nullptr || colon == std::string_view::npos) return object;
+  const std::string_view typeName = path.substr(colon + 1);
+  if (typeName == "Transform") return &object->GetTransform();
+  const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+  if (type == nullptr) Fail("there is no component type \"" + std::string(typeName) + "\"");
+  for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+    Component& component = object->ComponentAt(i);
+    const TypeInfo* actual = TypeRegistry::Instance().Of(component);
+    if (actual != nullptr && actual->IsA(*type)) return &component;
+  }
+  return nullptr;
+}
+
+SceneObject* TreeBuilder::FindObject(std::string_view path) const {
+  if (roots_.empty()) return nullptr;
+  // A template's paths start below its root ("." is the root); a scene's start with a root's name.
+  if (singleRoot_) {
+    if (path == ".") return roots_.front();
+    Transform* found = roots_.front()->GetTransform().Find(path);
+    return found != nullptr ? &found->Owner() : nullptr;
+  }
+  const auto slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (SceneObject* root : roots_) {
+    if (root->Name() != rootName) continue;
+    if (slash == std::string_view::npos) return root;
+    Transform* found = root->GetTransform().Find(path.substr(slash + 1));
+    return found != nullptr ? &found->Owner() : nullptr;
+  }
+  return nullptr;
+}
+
+void TreeBuilder::At(const std::string& objectPath, const std::string& component) {
+  Location().object = objectPath;
+  Location().component = component;
+  Location().field.clear();
+}
+
+std::unique_ptr<SceneObject> TreeBuilder::BuildNode(const Json& node, const std::string& parentPath) {
+  if (!node.is_object()) {
+    At(parentPath);
+    Fail("expected an object node, got " + DescribeJsonType(node));
+  }
+  if (node.contains("template")) {
+    const std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
+                             : node["template"].is_string()                   ? node["template"].get<std::string>()
+                                                                              : std::string();
+    return BuildInstanceNode(node, ChildPath(parentPath, name));
+  }
+  At(parentPath);
+  return BuildPlainNode(node, ChildPath(parentPath, RequireString(node, "name", *this)));
+}
+
+std::unique_ptr<SceneObject> TreeBuilder::BuildPlainNode(const Json& node, const std::string& path) {
+  At(path);
+  CheckKeys(node, {"name", "tag", "layer", "active", "transform", "components", "children"}, *this, "an object");
+  auto object = std::make_unique<SceneObject>(node["name"].get<std::string>());
+  ApplyObjectSettings(*object, node);
+  if (node.contains("components")) AddComponents(*object, node["components"]);
+  if (node.contains("children")) AddChildren(*object, node["children"], path);
+  return object;
+}
+
+std::unique_ptr<SceneObject> TreeBuilder::BuildInstanceNode(const Json& node, const std::string& path) {
+  At(path);
+  CheckKeys(node, {"template", "name", "tag", "layer", "active", "transform", "components", "overrides", "children"},
+            *this, "a template instance");
+  const std::string& templateName = RequireString(node, "template", *this);
+  const Template* source = LookUpTemplate(templateName);
+  if (source == nullptr) Fail("there is no template \"" + templateName + "\"");
+  std::unique_ptr<SceneObject> instance = ObjectCloner().Clone(source->Root());
+  At(path);
+  if (node.contains("name")) instance->SetName(RequireString(node, "name", *this));
+  ApplyObjectSettings(*instance, node);
+  if (node.contains("components")) OverrideComponents(*instance, node["components"]);
+  if (node.contains("overrides")) ApplyOverrides(*instance, node["overrides"]);
+  if (node.contains("children")) AddChildren(*instance, node["children"], path);
+  return instance;
+}
+
+void TreeBuilder::ApplyObjectSettings(SceneObject& object, const Json& node) {
+  if (node.contains("tag")) {
+    const FieldScope scope(*this, "tag");
+    const Json& tag = node["tag"];
+    if (!tag.is_string()) Fail("expected a tag name");
+    if (!TagsAndLayers::Instance().TagIndex(tag.get<std::string>())) {
+      Fail("there is no tag \"" + tag.get<std::string>() + "\" in the project settings");
+    }
+    object.SetTag(tag.get<std::string>());
+  }
+  if (node.contains("layer")) {
+    const FieldScope scope(*this, "layer");
+    const Json& layer = node["layer"];
+    int index = -1;
+    if (layer.is_string()) {
+      index = TagsAndLayers::Instance().NameToLayer(layer.get<std::string>());
+      if (index < 0) Fail("there is no layer \"" + layer.get<std::string>() + "\" in the project settings");
+    } else if (layer.is_number_integer()) {
+      index = layer.get<int>();
+      if (index < 0 || index >= TagsAndLayers::kLayerCount) Fail("a layer index is 0..31");
+    } else {
+      Fail("expected a layer name or index");
+    }
+    object.SetLayer(index);
+  }
+  if (node.contains("active")) {
+    const FieldScope scope(*this, "active");
+    bool active = true;
+    Codec<bool>::Read(active, node["active"], *this);
+    object.SetActive(active);
+  }
+  if (node.contains("transform")) {
+    const FieldScope scope(*this, "transform");
+    ApplyTransform(object.GetTransform(), node["transform"]);
+  }
+}
+
+void TreeBuilder::ApplyTransform(Transform& transform, const Json& settings) {
+  CheckKeys(settings, {"position", "rotation", "scale"}, *this, "a transform");
+  if (settings.contains("position")) {
+    const FieldScope scope(*this, "position");
+    Vec3 position{};
+    Codec<Vec3>::Read(position, settings["position"], *this);
+    transform.SetLocalPosition(position);
+  }
+  if (settings.contains("rotation")) {
+    const FieldScope scope(*this, "rotation");
+    Quat rotation = kIdentityRotation;
+    Codec<Quat>::Read(rotation, settings["rotation"], *this);
+    transform.SetLocalRotation(rotation);
+  }
+  if (settings.contains("scale")) {
+    const FieldScope scope(*this, "scale");
+    Vec3 scale{1.0f};
+    Codec<Vec3>::Read(scale, settings["scale"], *this);
+    transform.SetLocalScale(scale);
+  }
+}
+
+void TreeBuilder::AddComponents(SceneObject& object, const Json& entries) {
+  const std::string path = Location().object;
+  if (!entries.is_array()) Fail("\"components\" must be a list");
+  for (const Json& entry : entries) {
+    At(path);
+    if (!entry.is_object()) Fail("a component entry must be an object");
+    const std::string& typeName = RequireString(entry, "type", *this);
+    At(path, typeName);
+    if (entry.contains("index") || entry.contains("add")) Fail("\"index\" and \"add\" belong to template instances");
+    Component& component = object.AddComponent(ComponentType(typeName, *this));
+    if (entry.contains("enabled")) {
+      bool enabled = true;
+      Codec<bool>::Read(enabled, entry["enabled"], *this);
+      component.SetEnabled(enabled);
+    }
+    pending_.push_back({&component, &entry});
+  }
+}
+
+void TreeBuilder::OverrideComponents(SceneObject& object, const Json& entries) {
+  const std::string path = Location().object;
+  if (!entries.is_array()) Fail("\"components\" must be a list");
+  for (const Json& entry : entries) {
+    At(path);
+    if (!entry.is_object()) Fail("a component entry must be an object");
+    const std::string& typeName = RequireString(entry, "type", *this);
+    At(path, typeName);
+    const TypeInfo& type = ComponentType(typeName, *this);
+    bool add = false;
+    if (entry.contains("add")) Codec<bool>::Read(add, entry["add"], *this);
+    Component* target = nullptr;
+    if (add) {
+      target = &object.AddComponent(type);
+    } else {
+      int wanted = 0;
+      if (entry.contains("index")) Codec<int>::Read(wanted, entry["index"], *this);
+      for (std::size_t i = 0, seen = 0; i < object.ComponentCount() && target == nullptr; ++i) {
+        const TypeInfo* actual = TypeRegistry::Instance().Of(object.ComponentAt(i));
+        if (actual == &type && static_cast<int>(seen++) == wanted) target = &object.ComponentAt(i);
+      }
+      if (target == nullptr) {
+        Fail("the template has no " + typeName + (wanted > 0 ? " number " + std::to_string(wanted) : "") +
+             " here to override (\"add\": true adds one)");
+      }
+    }
+    if (entry.contains("enabled")) {
+      bool enabled = true;
+      Codec<bool>::Read(enabled, entry["enabled"], *this);
+      target->SetEnabled(enabled);
+    }
+    pending_.push_back({target, &entry});
+  }
+}
+
+void TreeBuilder::ApplyOverrides(SceneObject& instance, const Json& overrides) {
+  const std::string path = Location().object;
+  if (!overrides.is_object()) Fail("\"overrides\" must map paths inside the template to their changes");
+  for (const auto& [relative, changes] : overrides.items()) {
+    At(ChildPath(path, relative));
+    Transform* found = relative == "." ? &instance.GetTransform() : instance.GetTransform().Find(relative);
+    if (found == nullptr) Fail("the template has no object at \"" + relative + "\"");
+    CheckKeys(changes, {"name", "tag", "layer", "active", "transform", "components"}, *this, "an override");
+    SceneObject& target = found->Owner();
+    if (changes.contains("name")) target.SetName(RequireString(changes, "name", *this));
+    ApplyObjectSettings(target, changes);
+    if (changes.contains("components")) OverrideComponents(target, changes["components"]);
+  }
+}
+
+void TreeBuilder::AddChildren(SceneObject& object, const Json& children, const std::string& path) {
+  At(path);
+  if (!children.is_array()) Fail("\"children\" must be a list of objects");
+  for (const Json& child : children) object.AdoptChild(BuildNode(child, path));
+}
+
+void TreeBuilder::ReadPendingFields() {
+  for (const PendingFields& pending : pending_) {
+    const TypeInfo* type = TypeRegistry::Instance().Of(*pending.component);
+    At(pending.component->Owner().HierarchyPath(), type != nullptr ? type->Name() : "");
+    ReadObjectFields(*pending.component, *pending.members, *this, {"type", "enabled", "index", "add"});
+  }
+  pending_.clear();
+}
+
+}  // namespace engine

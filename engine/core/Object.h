@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Identity of an engine object inside the handle table: a slot and the generation that owned it.
+// A handle whose generation no longer matches its slot names an object that has been destroyed.
+struct ObjectHandle {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+};
+
+// Base of everything the engine keeps track of: scene objects, components, shared assets,
+// templates. Every object has a name and a unique id, and can be referred to through Ref<T>.
+class Object {
+ public:
+  Object();
+  explicit Object(std::string name);
+  virtual ~Object();
+
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  virtual const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+
+  // Unique over the run, increasing in creation order.
+  std::int64_t InstanceId() const { return id_; }
+  ObjectHandle Handle() const { return handle_; }
+
+  // Whether the object owning `handle` still exists.
+  static bool IsAlive(ObjectHandle handle);
+  // Number of live objects (for leak checks in tests and benchmarks).
+  static std::size_t LiveCount();
+
+ private:
+  std::string name_;
+  std::int64_t id_;
+  ObjectHandle handle_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/core/ReadContext.h"
+
+namespace engine {
+
+FieldScope::FieldScope(ReadContext& context, std::string_view member)
+    : context_(context), previousLength_(context.Location().field.size()) {
+  std::string& field = context_.Location().field;
+  if (!field.empty()) field += '.';
+  field += member;
+}
+
+FieldScope::FieldScope(ReadContext& context, std::size_t index)
+    : context_(context), previousLength_(context.Location().field.size()) {
+  context_.Location().field += "[" + std::to_string(index) + "]";
+}
+
+FieldScope::~FieldScope() { context_.Location().field.resize(previousLength_); }
+
+}  // namespace engine

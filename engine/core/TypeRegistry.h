@@ -1,0 +1,229 @@
+#pragma once
+
+#include <concepts>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+// How a value of type T is read from data, written as JSON and copied into a clone. Specialised
+// for every kind of value a field may hold (see Codec.h); a field of a type without a codec does
+// not compile.
+template <class T>
+struct Codec;
+
+template <class C>
+class TypeBuilder;
+
+// A plain record (a nested settings block) that describes its fields.
+template <class T>
+concept DescribedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<T>& builder) {
+  T::Describe(builder);
+};
+
+// Every registered class by data name and by C++ type. Registration happens during static
+// initialisation (IRONCOURSE_TYPE), so lookups from main() on see every class.
+class TypeRegistry {
+ public:
+  static TypeRegistry& Instance();
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  // The registered class of the object's dynamic type, or nullptr.
+  const TypeInfo* Of(const Object& object) const { return Find(typeid(object)); }
+
+  template <class T, class Base>
+  TypeInfo& Register(std::string_view name);
+  // A described record's type, registered on first use.
+  template <DescribedRecord T>
+  const TypeInfo& Record();
+
+ private:
+  TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::map<std::string, TypeInfo*, std::less<>> byName_;
+  std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+// A field of class C held in member M.
+template <class C, class M>
+class MemberField final : public FieldInfo {
+ public:
+  MemberField(std::string name, M C::*member) : FieldInfo(std::move(name)), member_(member) {}
+
+  void Read(void* owner, const Json& value, ReadContext& context) const override {
+    Codec<M>::Read(static_cast<C*>(owner)->*member_, value, context);
+  }
+  Json Write(const void* owner) const override { return Codec<M>::Write(static_cast<const C*>(owner)->*member_); }
+  void Copy(const void* from, void* to, const CloneContext& context) const override {
+    Codec<M>::Copy(static_cast<const C*>(from)->*member_, static_cast<C*>(to)->*member_, context);
+  }
+
+ private:
+  M C::*member_;
+};
+
+// How a method parameter of type P travels as an ArgValue.
+template <class P>
+struct ArgTraits;
+
+template <>
+struct ArgTraits<bool> {
+  static constexpr ArgKind kKind = ArgKind::Bool;
+  static bool From(const ArgValue& value);
+};
+template <>
+struct ArgTraits<int> {
+  static constexpr ArgKind kKind = ArgKind::Int;
+  static int From(const ArgValue& value);
+};
+template <>
+struct ArgTraits<float> {
+  static constexpr ArgKind kKind = ArgKind::Float;
+  static float From(const ArgValue& value);
+};
+template <>
+struct ArgTraits<std::string> {
+  static constexpr ArgKind kKind = ArgKind::String;
+  static std::string From(const ArgValue& value);
+};
+template <>
+struct ArgTraits<Vec2> {
+  static constexpr ArgKind kKind = ArgKind::Vector2;
+  static Vec2 From(const ArgValue& value);
+};
+template <>
+struct ArgTraits<Vec3> {
+  static constexpr ArgKind kKind = ArgKind::Vector3;
+  static Vec3 From(const ArgValue& value);
+};
+template <>
+struct ArgTraits<Color> {
+  static constexpr ArgKind kKind = ArgKind::Color;
+  static Color From(const ArgValue& value);
+};
+template <class T>
+  requires std::is_polymorphic_v<T>
+struct ArgTraits<T*> {
+  static constexpr ArgKind kKind = ArgKind::Object;
+  static T* From(const ArgValue& value) {
+    const auto* object = std::get_if<Object*>(&value);
+    return object != nullptr && *object != nullptr ? dynamic_cast<T*>(*object) : nullptr;
+  }
+};
+
+// Collects the fields and methods of class C; used by C's static Describe function.
+template <class C>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class M>
+  TypeBuilder& Field(std::string name, M C::*member) {
+    info_.AddField(std::make_unique<MemberField<C, M>>(std::move(name), member));
+    return *this;
+  }
+
+  template <class R>
+  TypeBuilder& Method(std::string name, R (C::*method)()) {
+    AddMethod(std::move(name), [method](C& self) { (self.*method)(); });
+    return *this;
+  }
+  template <class R>
+  TypeBuilder& Method(std::string name, R (C::*method)() const) {
+    AddMethod(std::move(name), [method](C& self) { (self.*method)(); });
+    return *this;
+  }
+  template <class R, class A>
+  TypeBuilder& Method(std::string name, R (C::*method)(A)) {
+    AddMethod<std::remove_cvref_t<A>>(std::move(name), [method](C& self, auto&& argument) { (self.*method)(argument); });
+    return *this;
+  }
+  template <class R, class A>
+  TypeBuilder& Method(std::string name, R (C::*method)(A) const) {
+    AddMethod<std::remove_cvref_t<A>>(std::move(name), [method](C& self, auto&& argument) { (self.*method)(argument); });
+    return *this;
+  }
+
+ private:
+  template <class Call>
+  void AddMethod(std::string name, Call call) {
+    info_.AddMethod(std::make_unique<MethodInfo>(std::move(name), ArgKind::None,
+                                                 [call](void* owner, const ArgValue&) { call(*static_cast<C*>(owner)); }));
+  }
+  template <class P, class Call>
+  void AddMethod(std::string name, Call call) {
+    info_.AddMethod(std::make_unique<MethodInfo>(std::move(name), ArgTraits<P>::kKind,
+                                                 [call](void* owner, const ArgValue& argument) {
+                                                   call(*static_cast<C*>(owner), ArgTraits<P>::From(argument));
+                                                 }));
+  }
+
+  TypeInfo& info_;
+};
+
+template <class T, class Base>
+TypeInfo& TypeRegistry::Register(std::string_view name) {
+  static_assert(std::is_base_of_v<Object, T>, "IRONCOURSE_TYPE registers engine objects");
+  static_assert(std::is_void_v<Base> || std::is_base_of_v<Base, T>, "the base must be a base of the type");
+  TypeInfo::Factory factory = nullptr;
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    factory = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+  }
+  std::optional<std::type_index> base;
+  if constexpr (!std::is_void_v<Base>) base = std::type_index(typeid(Base));
+  std::uint32_t flags = 0;
+  if constexpr (requires { TypeFlagsOf(static_cast<T*>(nullptr)); }) flags = TypeFlagsOf(static_cast<T*>(nullptr));
+  TypeInfo& info = Add(std::make_unique<TypeInfo>(
+      std::string(name), typeid(T), base, factory, [](Object* object) -> void* { return static_cast<T*>(object); },
+      flags));
+  if constexpr (requires(TypeBuilder<T>& builder) { T::Describe(builder); }) {
+    TypeBuilder<T> builder(info);
+    T::Describe(builder);
+  }
+  return info;
+}
+
+template <DescribedRecord T>
+const TypeInfo& TypeRegistry::Record() {
+  if (const TypeInfo* known = Find(typeid(T))) return *known;
+  TypeInfo& info = Add(std::make_unique<TypeInfo>(typeid(T).name(), typeid(T), std::nullopt, nullptr, nullptr, 0));
+  TypeBuilder<T> builder(info);
+  T::Describe(builder);
+  return info;
+}
+
+// The data name of a registered class: its unqualified C++ name.
+std::string_view UnqualifiedTypeName(std::string_view qualified);
+
+template <class T, class Base>
+struct TypeRegistrar {
+  explicit TypeRegistrar(std::string_view name) { TypeRegistry::Instance().Register<T, Base>(name); }
+};
+
+}  // namespace engine
+
+#define IRONCOURSE_CONCAT_INNER(a, b) a##b
+#define IRONCOURSE_CONCAT(a, b) IRONCOURSE_CONCAT_INNER(a, b)
+
+// Registers an engine object class under its unqualified name, with its base class (or void).
+// Put it in the class's .cpp file, at namespace scope.
+#define IRONCOURSE_TYPE(Type, Base)                                                       \
+  static const ::engine::TypeRegistrar<Type, Base> IRONCOURSE_CONCAT(ironcourseType_, __LINE__) { \
+    ::engine::UnqualifiedTypeName(#Type)                                                  \
+  }
+
+// The same, under an explicit data name (templates such as Event<int>).
+#define IRONCOURSE_TYPE_NAMED(Name, Type, Base)                                           \
+  static const ::engine::TypeRegistrar<Type, Base> IRONCOURSE_CONCAT(ironcourseType_, __LINE__) { Name }

@@ -1,0 +1,76 @@
+#include "support/TestWorld.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+TestData& TestData::Project(std::string_view json) {
+  sources_.project = engine::ParseJson(json, "project.json");
+  return *this;
+}
+
+TestData& TestData::Shared(std::string label, std::string_view json) {
+  sources_.sharedFiles.emplace_back(label, engine::ParseJson(json, label));
+  return *this;
+}
+
+TestData& TestData::Template(std::string name, std::string_view json) {
+  const std::string label = "templates/" + name + ".json";
+  sources_.templates.emplace(std::move(name), std::make_pair(label, engine::ParseJson(json, label)));
+  return *this;
+}
+
+TestData& TestData::Scene(std::string name, std::string_view json) {
+  const std::string label = "scenes/" + name + ".json";
+  sources_.sceneList.push_back(name);
+  sources_.scenes.emplace(std::move(name), std::make_pair(label, engine::ParseJson(json, label)));
+  return *this;
+}
+
+TestWorld::TestWorld(std::uint32_t seed) : world_(seed) { engine::LogSink::SetConsoleEnabled(false); }
+
+TestWorld::~TestWorld() { engine::LogSink::SetConsoleEnabled(true); }
+
+TestWorld& TestWorld::Load(const TestData& data) {
+  for (const engine::DataError& error : TryLoad(data, true)) ADD_FAILURE() << error.what();
+  return *this;
+}
+
+TestWorld& TestWorld::LoadFixture(std::string_view folder) {
+  for (const engine::DataError& error : world_.Assets().Load(FixturePath(folder), {.collectAllErrors = true})) {
+    ADD_FAILURE() << error.what();
+  }
+  return *this;
+}
+
+std::vector<engine::DataError> TestWorld::TryLoad(const TestData& data, bool collectAll) {
+  return world_.Assets().Load(data.Sources(), {.collectAllErrors = collectAll});
+}
+
+TestWorld& TestWorld::Start(int buildIndex) {
+  if (world_.Assets().SceneCount() > buildIndex) {
+    world_.Start(buildIndex);
+  } else {
+    world_.Assets().EnableAssets();
+  }
+  return *this;
+}
+
+void TestWorld::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    realTime_ += kFrameTime;
+    world_.RunFrame(kFrameTime, realTime_);
+  }
+}
+
+void TestWorld::StepSeconds(double seconds) {
+  StepFrames(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6)));
+}
+
+std::string TestWorld::FixturePath(std::string_view relative) {
+  return std::string(IRONCOURSE_TEST_FIXTURES) + "/" + std::string(relative);
+}
+
+}  // namespace testing_support
