@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app/EngineModules.h"
 #include "engine/app/Time.h"
 #include "engine/app/World.h"
 #include "engine/core/Json.h"
@@ -79,6 +80,7 @@ int Application::Validate(const fs::path& assets) {
 int Application::Play(const fs::path& assets) {
   WarnAboutPendingFlags();
   World world(seed_);
+  AddEngineModules(world, {.headless = line_.headless});
   const std::vector<DataError> errors = world.Assets().Load(assets);
   if (!errors.empty()) {
     ReportErrors(errors);

@@ -39,10 +39,11 @@ std::unique_ptr<SceneObject> ObjectCloner::CopyStructure(const SceneObject& orig
   copies_.emplace(&from, &to);
 
   for (const auto& component : original.components_) {
-    const TypeInfo* type = TypeRegistry::Instance().Of(*component);
+    const Component& source = *component;
+    const TypeInfo* type = TypeRegistry::Instance().Of(source);
     if (type == nullptr || !type->CanCreate()) {
       throw std::logic_error("a component of \"" + original.HierarchyPath() + "\" cannot be copied: its class (" +
-                             typeid(*component).name() + ") is not registered with IRONCOURSE_TYPE");
+                             typeid(source).name() + ") is not registered with IRONCOURSE_TYPE");
     }
     std::unique_ptr<Object> created = type->Create();
     auto* made = static_cast<Component*>(created.release());

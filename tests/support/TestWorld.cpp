@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/EngineModules.h"
+
 namespace testing_support {
 
 TestData& TestData::Project(std::string_view json) {
@@ -29,7 +31,10 @@ TestData& TestData::Scene(std::string name, std::string_view json) {
   return *this;
 }
 
-TestWorld::TestWorld(std::uint32_t seed) : world_(seed) { engine::LogSink::SetConsoleEnabled(false); }
+TestWorld::TestWorld(std::uint32_t seed) : world_(seed) {
+  engine::LogSink::SetConsoleEnabled(false);
+  engine::AddEngineModules(world_, {.headless = true});
+}
 
 TestWorld::~TestWorld() { engine::LogSink::SetConsoleEnabled(true); }
 
