@@ -43,9 +43,7 @@ class AssetDatabase::Loader {
       ReadProject();
       for (const auto& [label, entries] : sources_.sharedFiles) CreateAssets(label, entries);
       for (const PendingAsset& pending : pendingAssets_) ReadAssetFields(pending);
-      for (const auto& entry : sources_.templates) {
-        Guard([&] { GetTemplate(entry.first); }, entry.second.first);
-      }
+      for (const auto& entry : sources_.templates) BuildTemplate(entry.first);
       BuildScenes();
     } catch (const StopLoading&) {
     }
@@ -170,6 +168,14 @@ class AssetDatabase::Loader {
           ReadObjectFields(*pending.asset, *pending.entry, context, {"name", "type"});
         },
         pending.label);
+  }
+
+  // Builds a template unless something already did; its errors are recorded as it is built.
+  void BuildTemplate(const std::string& name) {
+    try {
+      GetTemplate(name);
+    } catch (const TemplateUnavailable&) {
+    }
   }
 
   const Template* GetTemplate(std::string_view name) {

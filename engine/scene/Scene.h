@@ -20,8 +20,8 @@ class Scene {
   const std::string& Name() const { return name_; }
   // Position in the scene list, or -1 for the runtime's own scenes.
   int BuildIndex() const { return buildIndex_; }
-  std::size_t RootCount() const { return roots_.size(); }
-  SceneObject& Root(std::size_t index) const { return *roots_[index]; }
+  std::size_t RootCount() const;
+  SceneObject& Root(std::size_t index) const;
   std::vector<SceneObject*> Roots() const;
 
  private:
@@ -33,10 +33,14 @@ class Scene {
   std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& root);
   void SetRootIndex(SceneObject& root, std::size_t index);
   std::size_t RootIndex(const SceneObject& root) const;
+  // Released roots leave a hole (so destroying thousands of roots in one frame stays linear);
+  // the holes close on the next access.
+  void Compact() const;
 
   std::string name_;
   int buildIndex_;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  mutable std::vector<std::unique_ptr<SceneObject>> roots_;
+  mutable bool holes_ = false;
 };
 
 }  // namespace engine

@@ -307,9 +307,14 @@ void SceneRuntime::Free(SceneObject& object) {
 void SceneRuntime::Clear(Scene& scene) {
   // Callbacks may create objects while the scene goes; they go too.
   while (scene.RootCount() > 0) {
-    SceneObject& root = scene.Root(scene.RootCount() - 1);
-    TearDown(root);
-    Free(root);
+    const std::vector<SceneObject*> roots = scene.Roots();
+    const std::vector<Ref<SceneObject>> going(roots.begin(), roots.end());
+    for (const Ref<SceneObject>& root : going) {
+      if (root) TearDown(*root);
+    }
+    for (const Ref<SceneObject>& root : going) {
+      if (SceneObject* object = root.Get(); object != nullptr && object->scene_ == &scene) Free(*object);
+    }
   }
 }
 

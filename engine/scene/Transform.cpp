@@ -180,7 +180,9 @@ int Transform::GetSiblingIndex() const {
     const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& held) { return held.get() == &self; });
     return static_cast<int>(found - siblings.begin());
   }
-  return self.scene_ != nullptr ? static_cast<int>(self.scene_->RootIndex(self)) : 0;
+  if (self.scene_ == nullptr) return 0;
+  self.scene_->Compact();
+  return static_cast<int>(self.scene_->RootIndex(self));
 }
 
 void Transform::SetSiblingIndex(int index) {
