@@ -115,6 +115,14 @@ SceneObject* TreeBuilder::FindObject(std::string_view path) const {
   return nullptr;
 }
 
+template <class T>
+bool TreeBuilder::ReadSetting(const Json& settings, const char* key, T& value) {
+  if (!settings.contains(key)) return false;
+  const FieldScope scope(*this, key);
+  Codec<T>::Read(value, settings[key], *this);
+  return true;
+}
+
 void TreeBuilder::At(const std::string& objectPath, const std::string& component) {
   Location().object = objectPath;
   Location().component = component;
@@ -188,12 +196,7 @@ void TreeBuilder::ApplyObjectSettings(SceneObject& object, const Json& node) {
     }
     object.SetLayer(index);
   }
-  if (node.contains("active")) {
-    const FieldScope scope(*this, "active");
-    bool active = true;
-    Codec<bool>::Read(active, node["active"], *this);
-    object.SetActive(active);
-  }
+  if (bool active = true; ReadSetting(node, "active", active)) object.SetActive(active);
   if (node.contains("transform")) {
     const FieldScope scope(*this, "transform");
     ApplyTransform(object.GetTransform(), node["transform"]);
@@ -202,24 +205,11 @@ void TreeBuilder::ApplyObjectSettings(SceneObject& object, const Json& node) {
 
 void TreeBuilder::ApplyTransform(Transform& transform, const Json& settings) {
   CheckKeys(settings, {"position", "rotation", "scale"}, *this, "a transform");
-  if (settings.contains("position")) {
-    const FieldScope scope(*this, "position");
-    Vec3 position{};
-    Codec<Vec3>::Read(position, settings["position"], *this);
-    transform.SetLocalPosition(position);
-  }
-  if (settings.contains("rotation")) {
-    const FieldScope scope(*this, "rotation");
-    Quat rotation = kIdentityRotation;
-    Codec<Quat>::Read(rotation, settings["rotation"], *this);
+  if (Vec3 position{}; ReadSetting(settings, "position", position)) transform.SetLocalPosition(position);
+  if (Quat rotation = kIdentityRotation; ReadSetting(settings, "rotation", rotation)) {
     transform.SetLocalRotation(rotation);
   }
-  if (settings.contains("scale")) {
-    const FieldScope scope(*this, "scale");
-    Vec3 scale{1.0f};
-    Codec<Vec3>::Read(scale, settings["scale"], *this);
-    transform.SetLocalScale(scale);
-  }
+  if (Vec3 scale{1.0f}; ReadSetting(settings, "scale", scale)) transform.SetLocalScale(scale);
 }
 
 void TreeBuilder::AddComponents(SceneObject& object, const Json& entries) {
@@ -232,11 +222,7 @@ void TreeBuilder::AddComponents(SceneObject& object, const Json& entries) {
     At(path, typeName);
     if (entry.contains("index") || entry.contains("add")) Fail("\"index\" and \"add\" belong to template instances");
     Component& component = object.AddComponent(ComponentType(typeName, *this));
-    if (entry.contains("enabled")) {
-      bool enabled = true;
-      Codec<bool>::Read(enabled, entry["enabled"], *this);
-      component.SetEnabled(enabled);
-    }
+    if (bool enabled = true; ReadSetting(entry, "enabled", enabled)) component.SetEnabled(enabled);
     pending_.push_back({&component, &entry});
   }
 }
@@ -251,13 +237,13 @@ void TreeBuilder::OverrideComponents(SceneObject& object, const Json& entries) {
     At(path, typeName);
     const TypeInfo& type = ComponentType(typeName, *this);
     bool add = false;
-    if (entry.contains("add")) Codec<bool>::Read(add, entry["add"], *this);
+    ReadSetting(entry, "add", add);
     Component* target = nullptr;
     if (add) {
       target = &object.AddComponent(type);
     } else {
       int wanted = 0;
-      if (entry.contains("index")) Codec<int>::Read(wanted, entry["index"], *this);
+      ReadSetting(entry, "index", wanted);
       for (std::size_t i = 0, seen = 0; i < object.ComponentCount() && target == nullptr; ++i) {
         const TypeInfo* actual = TypeRegistry::Instance().Of(object.ComponentAt(i));
         if (actual == &type && static_cast<int>(seen++) == wanted) target = &object.ComponentAt(i);
@@ -267,11 +253,7 @@ void TreeBuilder::OverrideComponents(SceneObject& object, const Json& entries) {
              " here to override (\"add\": true adds one)");
       }
     }
-    if (entry.contains("enabled")) {
-      bool enabled = true;
-      Codec<bool>::Read(enabled, entry["enabled"], *this);
-      target->SetEnabled(enabled);
-    }
+    if (bool enabled = true; ReadSetting(entry, "enabled", enabled)) target->SetEnabled(enabled);
     pending_.push_back({target, &entry});
   }
 }

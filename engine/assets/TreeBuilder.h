@@ -59,6 +59,9 @@ class TreeBuilder final : public ReadContext {
   void ApplyOverrides(SceneObject& instance, const Json& overrides);
   void AddChildren(SceneObject& object, const Json& children, const std::string& path);
   void ReadPendingFields();
+  // Reads settings[key] into `value` when the key is there.
+  template <class T>
+  bool ReadSetting(const Json& settings, const char* key, T& value);
   const Template* LookUpTemplate(std::string_view name);
   SceneObject* FindObject(std::string_view path) const;
   void At(const std::string& objectPath, const std::string& component = {});

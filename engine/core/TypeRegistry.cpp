@@ -48,15 +48,34 @@ std::string_view UnqualifiedTypeName(std::string_view qualified) {
   return separator == std::string_view::npos ? qualified : qualified.substr(separator + 2);
 }
 
+template <>
 bool ArgTraits<bool>::From(const ArgValue& value) {
   if (const auto* held = std::get_if<bool>(&value)) return *held;
   return NumberFrom<int>(value) != 0;
 }
-int ArgTraits<int>::From(const ArgValue& value) { return NumberFrom<int>(value); }
-float ArgTraits<float>::From(const ArgValue& value) { return NumberFrom<float>(value); }
-std::string ArgTraits<std::string>::From(const ArgValue& value) { return ValueFrom<std::string>(value); }
-Vec2 ArgTraits<Vec2>::From(const ArgValue& value) { return ValueFrom<Vec2>(value); }
-Vec3 ArgTraits<Vec3>::From(const ArgValue& value) { return ValueFrom<Vec3>(value); }
-Color ArgTraits<Color>::From(const ArgValue& value) { return ValueFrom<Color>(value); }
+template <>
+int ArgTraits<int>::From(const ArgValue& value) {
+  return NumberFrom<int>(value);
+}
+template <>
+float ArgTraits<float>::From(const ArgValue& value) {
+  return NumberFrom<float>(value);
+}
+template <>
+std::string ArgTraits<std::string>::From(const ArgValue& value) {
+  return ValueFrom<std::string>(value);
+}
+template <>
+Vec2 ArgTraits<Vec2>::From(const ArgValue& value) {
+  return ValueFrom<Vec2>(value);
+}
+template <>
+Vec3 ArgTraits<Vec3>::From(const ArgValue& value) {
+  return ValueFrom<Vec3>(value);
+}
+template <>
+Color ArgTraits<Color>::From(const ArgValue& value) {
+  return ValueFrom<Color>(value);
+}
 
 }  // namespace engine

@@ -74,45 +74,34 @@ class MemberField final : public FieldInfo {
   M C::*member_;
 };
 
-// How a method parameter of type P travels as an ArgValue.
+// How a method parameter of type P travels as an ArgValue: its kind, and the conversion from
+// whatever the caller passed (numbers convert between kinds; anything else gives P's default).
 template <class P>
-struct ArgTraits;
+inline constexpr ArgKind kArgKindOf = ArgKind::None;
+template <>
+inline constexpr ArgKind kArgKindOf<bool> = ArgKind::Bool;
+template <>
+inline constexpr ArgKind kArgKindOf<int> = ArgKind::Int;
+template <>
+inline constexpr ArgKind kArgKindOf<float> = ArgKind::Float;
+template <>
+inline constexpr ArgKind kArgKindOf<std::string> = ArgKind::String;
+template <>
+inline constexpr ArgKind kArgKindOf<Vec2> = ArgKind::Vector2;
+template <>
+inline constexpr ArgKind kArgKindOf<Vec3> = ArgKind::Vector3;
+template <>
+inline constexpr ArgKind kArgKindOf<Color> = ArgKind::Color;
 
-template <>
-struct ArgTraits<bool> {
-  static constexpr ArgKind kKind = ArgKind::Bool;
-  static bool From(const ArgValue& value);
+template <class P>
+struct ArgTraits {
+  static_assert(kArgKindOf<P> != ArgKind::None, "methods called from data take a bool, int, float, string, "
+                                                "vector, colour or object pointer");
+  static constexpr ArgKind kKind = kArgKindOf<P>;
+  // Defined in TypeRegistry.cpp for each kind above.
+  static P From(const ArgValue& value);
 };
-template <>
-struct ArgTraits<int> {
-  static constexpr ArgKind kKind = ArgKind::Int;
-  static int From(const ArgValue& value);
-};
-template <>
-struct ArgTraits<float> {
-  static constexpr ArgKind kKind = ArgKind::Float;
-  static float From(const ArgValue& value);
-};
-template <>
-struct ArgTraits<std::string> {
-  static constexpr ArgKind kKind = ArgKind::String;
-  static std::string From(const ArgValue& value);
-};
-template <>
-struct ArgTraits<Vec2> {
-  static constexpr ArgKind kKind = ArgKind::Vector2;
-  static Vec2 From(const ArgValue& value);
-};
-template <>
-struct ArgTraits<Vec3> {
-  static constexpr ArgKind kKind = ArgKind::Vector3;
-  static Vec3 From(const ArgValue& value);
-};
-template <>
-struct ArgTraits<Color> {
-  static constexpr ArgKind kKind = ArgKind::Color;
-  static Color From(const ArgValue& value);
-};
+
 template <class T>
   requires std::is_polymorphic_v<T>
 struct ArgTraits<T*> {
