@@ -14,7 +14,8 @@ if(IRONCOURSE_SANITIZE)
   target_link_options(ironcourse_options INTERFACE ${sanitizers})
 endif()
 
-# Links a library whole, so the type registrations of its data-only classes are kept.
+# Links a library whole, so the type registrations of its data-only classes are kept. Executables
+# link the game library this way; it links the engine library the same way.
 function(ironcourse_link_whole target library)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
 endfunction()
