@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brenvik::Systems::Utility::IntExtensions {
+
+// (n + 4) / 5 × 5, the division truncating towards zero: 1 to 5 give 5, 6 gives 10, -3 gives 0.
+int roundUp5(int value);
+int Abs(int value);
+
+}  // namespace Brenvik::Systems::Utility::IntExtensions
