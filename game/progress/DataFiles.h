@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Brenvik::DataFiles {
+
+// Files of the app data directory, by name. A write replaces the file as a whole: the new text goes
+// to a temporary file beside it, is flushed to the disk and then renamed over the old one, so a
+// crash or a power loss leaves the old file or the new one, never a truncated one.
+std::filesystem::path FullPath(std::string_view fileName);
+// Throws std::runtime_error when the file cannot be read.
+std::string Read(std::string_view fileName);
+// Throws std::runtime_error when the file cannot be written; the old file is then left as it was.
+void Write(std::string_view fileName, std::string_view content);
+bool Exists(std::string_view fileName);
+// Returns false when there was no such file.
+bool Delete(std::string_view fileName);
+
+}  // namespace Brenvik::DataFiles

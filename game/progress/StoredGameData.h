@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/SharedAsset.h"
+#include "engine/core/TypeRegistry.h"
+
+// The shared assets whose fields the save file keeps, and the file's text format: one compact JSON
+// object with a member per asset, in list order, named after the asset; each member's value is a
+// string holding the compact JSON of the asset's stored fields ({"val":3} for a variable).
+class StoredGameData {
+ public:
+  enum class LoadResult { Applied, NoData, NotJson };
+
+  static void Describe(engine::TypeBuilder<StoredGameData>& type);
+
+  // Logs an "Added data [" line per asset. Throws std::invalid_argument, before producing anything,
+  // when two listed assets share a name.
+  std::string Save() const;
+  // Overwrites the listed assets from a file text without their change notifications, then
+  // notifies the observers of int variables. A member that cannot be applied is reported and its
+  // asset keeps its value; the others are applied. A text without data logs "No data found. Data
+  // system continues" and changes nothing.
+  LoadResult Load(std::string_view jsonContent) const;
+
+  std::vector<engine::SharedAsset*> _dataVariables;
+};
+
+// JSON string text with the save file's escaping: quotation mark and backslash escaped, \b \f \n \r
+// \t, and \u with four lower-case hexadecimal digits for everything else outside 32..126.
+std::string EscapedJsonString(std::string_view text);
