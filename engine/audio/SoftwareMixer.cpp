@@ -48,7 +48,9 @@ bool RenderFrames(const SampleBuffer& sound, double& position, double step, bool
     position += step;
     gain = ramp.Advance(i);
   }
-  return loop || position < length;
+  if (position < length) return true;
+  position = std::fmod(position, length);
+  return loop;
 }
 
 // A silent voice only moves on.
