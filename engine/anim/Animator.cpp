@@ -43,7 +43,7 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) 
   const AnimatorParameterType actual = controller_->Parameters()[static_cast<std::size_t>(index)].type;
   if (actual != type) {
     LogSink::Warning("The animator parameter \"" + std::string(name) + "\" on \"" + Owner().HierarchyPath() +
-                     "\" is a " + std::string(EnumName(actual)) + ", not a " + std::string(EnumName(type)));
+                     "\" is of type " + std::string(EnumName(actual)) + ", not " + std::string(EnumName(type)));
     return -1;
   }
   return index;
