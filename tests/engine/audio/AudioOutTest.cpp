@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/audio/WavFile.h"
@@ -10,19 +9,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::AudibleEnd;
 using testing_support::Peak;
 using testing_support::ZeroCrossingsPerSecond;
 
 class AudioOutTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("ironcourse-audio-out-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
 
   // Runs the game headless for 3 seconds and returns what it wrote.
   engine::SampleBuffer RunHeadless(const std::string& assets) {
@@ -33,7 +25,7 @@ class AudioOutTest : public ::testing::Test {
     return engine::ReadWavFile(folder_ / "mix.wav");
   }
 
-  fs::path folder_;
+  testing_support::TestFolder folder_;
 };
 
 TEST_F(AudioOutTest, WritesTheSoundOfAHeadlessRunAtTheFrameClock) {

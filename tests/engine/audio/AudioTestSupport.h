@@ -2,13 +2,36 @@
 
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClockedAudioDevice.h"
 
 namespace testing_support {
+
+// A fresh folder for the files of the running test, removed afterwards.
+class TestFolder {
+ public:
+  TestFolder()
+      : path_(std::filesystem::temp_directory_path() /
+              ("ironcourse-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TestFolder() { std::filesystem::remove_all(path_); }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Keeps the whole mix of a test run in memory, at the pace of the headless clock.
 class RecordingAudioDevice final : public engine::ClockedAudioDevice {

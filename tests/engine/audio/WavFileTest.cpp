@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
 #include "support/TestWorld.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ using testing_support::TestWorld;
 
 class WavFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("ironcourse-wav-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
 
   // A file of a RIFF header, a format chunk and a data chunk of `data`.
   fs::path WriteRaw(const std::string& name, std::uint16_t format, int channels, int rate, int bits,
@@ -62,7 +57,7 @@ class WavFileTest : public ::testing::Test {
     return path;
   }
 
-  fs::path folder_;
+  testing_support::TestFolder folder_;
 };
 
 TEST_F(WavFileTest, WrittenFilesReadBackAtSixteenBits) {
