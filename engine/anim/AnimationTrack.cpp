@@ -27,8 +27,8 @@ Vec3 Hermite(const Keyframe& a, const Keyframe& b, const Vec3& slopeA, const Vec
 Vec3 AnimationTrack::Evaluate(float time) const {
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  const auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                      [](float t, const Keyframe& key) { return t < key.time; });
+  const auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
   const auto next = static_cast<std::size_t>(after - keys.begin());
   const Keyframe& a = keys[next - 1];
   const Keyframe& b = keys[next];

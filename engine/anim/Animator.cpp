@@ -15,11 +15,16 @@ const std::string kNoState;
 
 ArgValue ArgumentFor(ArgKind kind, const AnimationEvent& event) {
   switch (kind) {
-    case ArgKind::Float: return event.floatParameter;
-    case ArgKind::Int: return event.intParameter;
-    case ArgKind::String: return event.stringParameter;
-    case ArgKind::Bool: return event.intParameter != 0;
-    default: return {};
+    case ArgKind::Float:
+      return event.floatParameter;
+    case ArgKind::Int:
+      return event.intParameter;
+    case ArgKind::String:
+      return event.stringParameter;
+    case ArgKind::Bool:
+      return event.intParameter != 0;
+    default:
+      return {};
   }
 }
 
@@ -37,7 +42,8 @@ void Animator::SetSpeed(float speed) { speed_ = std::max(speed, 0.0f); }
 int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) const {
   const int index = controller_ != nullptr ? controller_->FindParameter(name) : -1;
   if (index < 0) {
-    LogSink::Warning("The animator on \"" + Owner().HierarchyPath() + "\" has no parameter \"" + std::string(name) + "\"");
+    LogSink::Warning("The animator on \"" + Owner().HierarchyPath() + "\" has no parameter \"" + std::string(name) +
+                     "\"");
     return -1;
   }
   const AnimatorParameterType actual = controller_->Parameters()[static_cast<std::size_t>(index)].type;
@@ -99,7 +105,8 @@ void Animator::Restart() {
   targets_.clear();
   if (controller_ == nullptr) return;
   for (const AnimatorParameter& parameter : controller_->Parameters()) {
-    const bool boolean = parameter.type == AnimatorParameterType::Bool || parameter.type == AnimatorParameterType::Trigger;
+    const bool boolean =
+        parameter.type == AnimatorParameterType::Bool || parameter.type == AnimatorParameterType::Trigger;
     values_.push_back(boolean ? (parameter.defaultValue != 0.0f ? 1.0f : 0.0f) : parameter.defaultValue);
   }
   FindTargets();
@@ -130,12 +137,18 @@ void Animator::Enter(int state) {
 bool Animator::Holds(const AnimatorCondition& condition) const {
   const float value = values_[static_cast<std::size_t>(condition.parameterIndex)];
   switch (condition.mode) {
-    case ConditionMode::If: return value != 0.0f;
-    case ConditionMode::IfNot: return value == 0.0f;
-    case ConditionMode::Greater: return value > condition.threshold;
-    case ConditionMode::Less: return value < condition.threshold;
-    case ConditionMode::Equals: return value == condition.threshold;
-    case ConditionMode::NotEqual: return value != condition.threshold;
+    case ConditionMode::If:
+      return value != 0.0f;
+    case ConditionMode::IfNot:
+      return value == 0.0f;
+    case ConditionMode::Greater:
+      return value > condition.threshold;
+    case ConditionMode::Less:
+      return value < condition.threshold;
+    case ConditionMode::Equals:
+      return value == condition.threshold;
+    case ConditionMode::NotEqual:
+      return value != condition.threshold;
   }
   return false;
 }
@@ -231,9 +244,15 @@ void Animator::ApplyPose(int stateIndex, float time) {
     if (target == nullptr) continue;
     const Vec3 value = state.tracks[i].Evaluate(time);
     switch (state.tracks[i].property) {
-      case AnimatedProperty::Position: target->SetLocalPosition(value); break;
-      case AnimatedProperty::Rotation: target->SetLocalRotation(EulerRotation(value)); break;
-      case AnimatedProperty::Scale: target->SetLocalScale(value); break;
+      case AnimatedProperty::Position:
+        target->SetLocalPosition(value);
+        break;
+      case AnimatedProperty::Rotation:
+        target->SetLocalRotation(EulerRotation(value));
+        break;
+      case AnimatedProperty::Scale:
+        target->SetLocalScale(value);
+        break;
     }
   }
 }

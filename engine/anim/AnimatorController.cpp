@@ -18,9 +18,12 @@ int IndexOf(const std::vector<Item>& items, std::string_view name) {
 bool ModeFits(ConditionMode mode, AnimatorParameterType type) {
   switch (type) {
     case AnimatorParameterType::Bool:
-    case AnimatorParameterType::Trigger: return mode == ConditionMode::If || mode == ConditionMode::IfNot;
-    case AnimatorParameterType::Float: return mode == ConditionMode::Greater || mode == ConditionMode::Less;
-    case AnimatorParameterType::Int: return mode != ConditionMode::If && mode != ConditionMode::IfNot;
+    case AnimatorParameterType::Trigger:
+      return mode == ConditionMode::If || mode == ConditionMode::IfNot;
+    case AnimatorParameterType::Float:
+      return mode == ConditionMode::Greater || mode == ConditionMode::Less;
+    case AnimatorParameterType::Int:
+      return mode != ConditionMode::If && mode != ConditionMode::IfNot;
   }
   return false;
 }
@@ -55,7 +58,8 @@ void AnimatorController::CheckParameters(ReadContext& context) const {
     const FieldScope scope(context, "parameters");
     const FieldScope item(context, i);
     if (parameters_[i].name.empty()) context.Fail("a parameter needs a name");
-    if (!names.insert(parameters_[i].name).second) context.Fail("two parameters are named \"" + parameters_[i].name + "\"");
+    if (!names.insert(parameters_[i].name).second)
+      context.Fail("two parameters are named \"" + parameters_[i].name + "\"");
   }
 }
 

@@ -93,12 +93,14 @@ void Codec<AudioMixerGroup*>::Read(AudioMixerGroup*& value, const Json& json, Re
   const std::string text = json.is_string() ? json.get<std::string>() : std::string();
   const std::size_t colon = text.find(':');
   if (colon == std::string::npos) {
-    context.Fail("expected a mixer group as \"MixerName:Group/Path\", got " + (json.is_string() ? "\"" + text + "\"" : DescribeJsonType(json)));
+    context.Fail("expected a mixer group as \"MixerName:Group/Path\", got " +
+                 (json.is_string() ? "\"" + text + "\"" : DescribeJsonType(json)));
   }
   AudioMixer* mixer = nullptr;
   Codec<AudioMixer*>::Read(mixer, Json(text.substr(0, colon)), context);
   const std::vector<AudioMixerGroup*> groups = mixer->FindMatchingGroups(text.substr(colon + 1));
-  if (groups.empty()) context.Fail("the mixer \"" + mixer->Name() + "\" has no group matching \"" + text.substr(colon + 1) + "\"");
+  if (groups.empty())
+    context.Fail("the mixer \"" + mixer->Name() + "\" has no group matching \"" + text.substr(colon + 1) + "\"");
   value = groups.front();
 }
 

@@ -37,14 +37,21 @@ float Oscillator::Next(float frequency, float sampleRate) {
   const float increment = std::fmin(frequency / sampleRate, 0.5f);
   float value = 0.0f;
   switch (wave_) {
-    case Waveform::Sine: value = std::sin(2.0f * kPi * phase_); break;
+    case Waveform::Sine:
+      value = std::sin(2.0f * kPi * phase_);
+      break;
     case Waveform::Square:
       value = (phase_ < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase_, increment) -
               PolyBlep(std::fmod(phase_ + 0.5f, 1.0f), increment);
       break;
-    case Waveform::Saw: value = 2.0f * phase_ - 1.0f - PolyBlep(phase_, increment); break;
-    case Waveform::Triangle: value = 4.0f * std::fabs(phase_ - 0.5f) - 1.0f; break;
-    case Waveform::Noise: break;
+    case Waveform::Saw:
+      value = 2.0f * phase_ - 1.0f - PolyBlep(phase_, increment);
+      break;
+    case Waveform::Triangle:
+      value = 4.0f * std::fabs(phase_ - 0.5f) - 1.0f;
+      break;
+    case Waveform::Noise:
+      break;
   }
   phase_ += increment;
   if (phase_ >= 1.0f) phase_ -= 1.0f;

@@ -15,7 +15,9 @@ struct Ramp {
   float step;
   std::size_t frames;
 
-  float Advance(std::size_t frame) const { return frame + 1 < frames ? gain + step * static_cast<float>(frame + 1) : target; }
+  float Advance(std::size_t frame) const {
+    return frame + 1 < frames ? gain + step * static_cast<float>(frame + 1) : target;
+  }
 };
 
 // Adds the voice into `out`; returns false when a sound that does not loop ran out.
@@ -150,16 +152,16 @@ void SoftwareMixer::Render(Voice& voice, std::span<float> frames) {
   const VoiceSettings& settings = voice.settings;
   const bool silenced = settings.mute || voice.state == State::FadingOut;
   const float target = silenced ? 0.0f : settings.volume * (settings.group ? settings.group->EffectiveVolume() : 1.0f);
-  const double step = static_cast<double>(voice.sound->sampleRate) / kSampleRate *
-                      std::clamp(settings.pitch, 0.0f, kMaximumPitch);
+  const double step =
+      static_cast<double>(voice.sound->sampleRate) / kSampleRate * std::clamp(settings.pitch, 0.0f, kMaximumPitch);
   const std::size_t count = frames.size() / 2;
   bool goesOn = true;
   if (voice.gain == 0.0f && target == 0.0f) {
     goesOn = Skip(voice.position, step, settings.loop, count, static_cast<double>(voice.sound->Frames()));
   } else {
     const std::size_t rampFrames = std::min(count, kRampFrames);
-    const Ramp ramp{voice.gain, target, (target - voice.gain) / static_cast<float>(std::max<std::size_t>(rampFrames, 1)),
-                    rampFrames};
+    const Ramp ramp{voice.gain, target,
+                    (target - voice.gain) / static_cast<float>(std::max<std::size_t>(rampFrames, 1)), rampFrames};
     goesOn = voice.sound->channels == 1
                  ? RenderFrames<1>(*voice.sound, voice.position, step, settings.loop, ramp, frames)
                  : RenderFrames<2>(*voice.sound, voice.position, step, settings.loop, ramp, frames);

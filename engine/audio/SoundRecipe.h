@@ -18,8 +18,8 @@ struct SoundLayer {
   Waveform wave = Waveform::Sine;
   float frequency = 440.0f;  // Hz; single tones and the "x" hits of a sequence
   float volume = 1.0f;
-  float start = 0.0f;      // seconds
-  float duration = 0.0f;   // seconds the tone is held; 0: until the recipe's length
+  float start = 0.0f;     // seconds
+  float duration = 0.0f;  // seconds the tone is held; 0: until the recipe's length
   Envelope envelope;
   // The pitch glides (exponentially) to `sweep` times its start over `sweepTime` seconds of each
   // note (0: over the held part of the note).

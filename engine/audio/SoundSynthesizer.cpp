@@ -90,8 +90,8 @@ void RenderTone(const SoundLayer& layer, const Note& note, float frequency, std:
   const std::size_t last = std::min(into.size(), FrameAt(note.start + layer.envelope.Tail(note.gate)));
   for (std::size_t frame = first; frame < last; ++frame) {
     const float time = static_cast<float>(frame - first) / kSampleRate;
-    const float pitch = layer.sweep == 1.0f ? frequency
-                                            : frequency * std::exp(logSweep * std::min(time / sweepSpan, 1.0f));
+    const float pitch =
+        layer.sweep == 1.0f ? frequency : frequency * std::exp(logSweep * std::min(time / sweepSpan, 1.0f));
     into[frame] += oscillator.Next(pitch, kSampleRate) * layer.envelope.Level(time, note.gate) * layer.volume;
   }
 }

@@ -42,8 +42,10 @@ Format ReadFormat(const unsigned char* chunk, std::uint32_t size) {
 
 float DecodeSample(const unsigned char* bytes, const Format& format) {
   switch (format.bitsPerSample) {
-    case 8: return (static_cast<float>(bytes[0]) - 128.0f) / 128.0f;
-    case 16: return static_cast<float>(static_cast<std::int16_t>(ReadLittle(bytes, 2))) / 32768.0f;
+    case 8:
+      return (static_cast<float>(bytes[0]) - 128.0f) / 128.0f;
+    case 16:
+      return static_cast<float>(static_cast<std::int16_t>(ReadLittle(bytes, 2))) / 32768.0f;
     case 24: {
       const auto raw = static_cast<std::int32_t>(ReadLittle(bytes, 3) << 8);
       return static_cast<float>(raw >> 8) / 8388608.0f;
@@ -61,9 +63,8 @@ float DecodeSample(const unsigned char* bytes, const Format& format) {
 }
 
 void CheckFormat(const Format& format) {
-  const bool pcm = format.code == kFormatPcm &&
-                   (format.bitsPerSample == 8 || format.bitsPerSample == 16 || format.bitsPerSample == 24 ||
-                    format.bitsPerSample == 32);
+  const bool pcm = format.code == kFormatPcm && (format.bitsPerSample == 8 || format.bitsPerSample == 16 ||
+                                                 format.bitsPerSample == 24 || format.bitsPerSample == 32);
   const bool floating = format.code == kFormatFloat && format.bitsPerSample == 32;
   if (!pcm && !floating) {
     throw std::runtime_error("its sample format (code " + std::to_string(format.code) + ", " +
@@ -83,8 +84,8 @@ SampleBuffer Decode(const unsigned char* data, std::uint32_t size, const Format&
   SampleBuffer buffer;
   buffer.sampleRate = format.sampleRate;
   buffer.channels = format.channels;
-  const std::size_t count = size / static_cast<std::size_t>(bytesPerSample * format.channels) *
-                            static_cast<std::size_t>(format.channels);
+  const std::size_t count =
+      size / static_cast<std::size_t>(bytesPerSample * format.channels) * static_cast<std::size_t>(format.channels);
   buffer.samples.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     buffer.samples[i] = DecodeSample(data + i * static_cast<std::size_t>(bytesPerSample), format);
@@ -115,8 +116,8 @@ SampleBuffer ReadWavFile(const std::filesystem::path& path) {
   while (offset + 8 <= bytes.size()) {
     const unsigned char* chunk = bytes.data() + offset;
     // A truncated last chunk (an interrupted recording) is read as far as it goes.
-    const auto size = static_cast<std::uint32_t>(
-        std::min<std::size_t>(ReadLittle(chunk + 4, 4), bytes.size() - offset - 8));
+    const auto size =
+        static_cast<std::uint32_t>(std::min<std::size_t>(ReadLittle(chunk + 4, 4), bytes.size() - offset - 8));
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       format = ReadFormat(chunk + 8, size);
       haveFormat = true;

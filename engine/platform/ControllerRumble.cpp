@@ -34,7 +34,8 @@ bool ControllerRumble::Connect() {
 
 bool ControllerRumble::Rumble(const Strength& strength) {
   if (!started_ || !Connect()) return false;
-  return SDL_GameControllerRumble(controller_, strength.lowFrequency, strength.highFrequency, strength.milliseconds) == 0;
+  return SDL_GameControllerRumble(controller_, strength.lowFrequency, strength.highFrequency, strength.milliseconds) ==
+         0;
 }
 
 }  // namespace engine

@@ -213,7 +213,8 @@ TEST(AnimatorDataTest, ControllerMistakesAreDataErrors) {
     const char* problem;
   } cases[] = {
       {"unknown parameter", R"("states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
-           "conditions": [{"parameter": "Go"}]}])", "there is no parameter \"Go\""},
+           "conditions": [{"parameter": "Go"}]}])",
+       "there is no parameter \"Go\""},
       {"mode of another type", R"("parameters": [{"name": "Go", "type": "Float"}], "states": [{"name": "A"}],
            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "Go", "mode": "If"}]}])",
        "the mode If does not test a parameter of type Float"},
@@ -232,9 +233,9 @@ TEST(AnimatorDataTest, ControllerMistakesAreDataErrors) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TestWorld world;
-    const auto errors = world.TryLoad(TestData().Shared(
-        "shared/animation.json",
-        std::string(R"([{"name": "Broken", "type": "AnimatorController", )") + c.controller + "}]"));
+    const auto errors = world.TryLoad(
+        TestData().Shared("shared/animation.json",
+                          std::string(R"([{"name": "Broken", "type": "AnimatorController", )") + c.controller + "}]"));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(std::string(errors[0].what()).find(c.problem), std::string::npos) << errors[0].what();
   }

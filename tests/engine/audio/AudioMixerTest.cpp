@@ -44,8 +44,9 @@ TEST_F(AudioMixerTest, FindsGroupsWhosePathHoldsTheSubPath) {
       {"FX", {}},
       {"sfx", {}},
       {"Music/SFX", {}},
-      {"", {"Master", "Master/Music", "Master/SFX", "Master/SFX/Weapons", "Master/SFX/FXHits", "Master/UI",
-            "Master/UI/SFX"}},
+      {"",
+       {"Master", "Master/Music", "Master/SFX", "Master/SFX/Weapons", "Master/SFX/FXHits", "Master/UI",
+        "Master/UI/SFX"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Paths(mixer_->FindMatchingGroups(c.subPath)), c.paths) << c.subPath;
 }

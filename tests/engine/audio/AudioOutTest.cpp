@@ -15,7 +15,6 @@ using testing_support::ZeroCrossingsPerSecond;
 
 class AudioOutTest : public ::testing::Test {
  protected:
-
   // Runs the game headless for 3 seconds and returns what it wrote.
   engine::SampleBuffer RunHeadless(const std::string& assets) {
     const std::string command = std::string(IRONCOURSE_EXECUTABLE) + " --headless --seconds 3 --assets " + assets +

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClockedAudioDevice.h"
@@ -53,7 +53,9 @@ class RecordingAudioDevice final : public engine::ClockedAudioDevice {
   const std::vector<float>& Interleaved() const { return samples_; }
 
  protected:
-  void Consume(std::span<const float> frames) override { samples_.insert(samples_.end(), frames.begin(), frames.end()); }
+  void Consume(std::span<const float> frames) override {
+    samples_.insert(samples_.end(), frames.begin(), frames.end());
+  }
 
  private:
   std::vector<float> samples_;
@@ -71,7 +73,8 @@ inline double ZeroCrossingsPerSecond(std::span<const float> samples, int sampleR
   for (std::size_t i = 1; i < samples.size(); ++i) {
     if ((samples[i - 1] < 0.0f) != (samples[i] < 0.0f)) ++crossings;
   }
-  return samples.size() > 1 ? crossings * static_cast<double>(sampleRate) / static_cast<double>(samples.size() - 1) : 0.0;
+  return samples.size() > 1 ? crossings * static_cast<double>(sampleRate) / static_cast<double>(samples.size() - 1)
+                            : 0.0;
 }
 
 // How many samples there are up to and including the last audible one.

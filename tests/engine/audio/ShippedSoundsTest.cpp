@@ -29,9 +29,9 @@ TEST_F(ShippedSoundsTest, EveryCueHasAClipOfAFittingLength) {
     float shortest;
     float longest;
   } cues[] = {
-      {"ShotClip", 0.05f, 0.3f},          {"ReloadClip", 0.3f, 1.5f},   {"MissileLaunchClip", 0.5f, 2.0f},
-      {"ExplosionClip", 1.0f, 3.0f},      {"MetalHitClip", 0.1f, 1.0f}, {"BodyHitClip", 0.05f, 0.5f},
-      {"BossEntranceClip", 2.0f, 6.0f},   {"LevelMusicClip", 5.0f, 30.0f}, {"BossMusicClip", 5.0f, 30.0f},
+      {"ShotClip", 0.05f, 0.3f},        {"ReloadClip", 0.3f, 1.5f},      {"MissileLaunchClip", 0.5f, 2.0f},
+      {"ExplosionClip", 1.0f, 3.0f},    {"MetalHitClip", 0.1f, 1.0f},    {"BodyHitClip", 0.05f, 0.5f},
+      {"BossEntranceClip", 2.0f, 6.0f}, {"LevelMusicClip", 5.0f, 30.0f}, {"BossMusicClip", 5.0f, 30.0f},
   };
   for (const auto& cue : cues) {
     SCOPED_TRACE(cue.clip);

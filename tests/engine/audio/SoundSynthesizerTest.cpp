@@ -132,7 +132,8 @@ TEST(SynthesisErrorTest, BadRecipesAreDataErrorsNamingTheProblem) {
   } cases[] = {
       {R"("recipe": {"layers": []})", "either a \"file\" or a \"recipe\""},
       {R"("file": "a.wav", "recipe": {"layers": [{"duration": 1}]})", "either a \"file\" or a \"recipe\""},
-      {R"("recipe": {"layers": [{"wave": "Organ", "duration": 1}]})", "is not one of Sine, Square, Saw, Triangle, Noise"},
+      {R"("recipe": {"layers": [{"wave": "Organ", "duration": 1}]})",
+       "is not one of Sine, Square, Saw, Triangle, Noise"},
       {R"("recipe": {"layers": [{"notes": "A4 H2"}]})", "layers[0]: notes: \"H2\" is not a note"},
       {R"("recipe": {"layers": [{"duration": 1}, {"duration": 1, "envelope": {"sustain": 2}}]})",
        "layers[1]: the sustain level"},

@@ -20,7 +20,6 @@ using testing_support::TestWorld;
 
 class WavFileTest : public ::testing::Test {
  protected:
-
   // A file of a RIFF header, a format chunk and a data chunk of `data`.
   fs::path WriteRaw(const std::string& name, std::uint16_t format, int channels, int rate, int bits,
                     const std::vector<unsigned char>& data, bool extensible = false) {
@@ -52,8 +51,8 @@ class WavFileTest : public ::testing::Test {
     put(static_cast<std::uint32_t>(data.size()), 4);
     bytes.insert(bytes.end(), data.begin(), data.end());
     const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 
@@ -132,8 +131,8 @@ TEST_F(WavFileTest, ClipsLoadTheirFileAndReportOneThatIsMissing) {
   engine::WavWriter(folder_ / "tone.wav", 22050, 2).Write(halfSecondStereo);
   {
     TestWorld world;
-    world.Load(TestData().Shared(
-        "shared/clips.json", R"([{"name": "Tone", "type": "AudioClip", "file": ")" + (folder_ / "tone.wav").string() + R"("}])"));
+    world.Load(TestData().Shared("shared/clips.json", R"([{"name": "Tone", "type": "AudioClip", "file": ")" +
+                                                          (folder_ / "tone.wav").string() + R"("}])"));
     const auto* clip = world.Assets().Find<engine::AudioClip>("Tone");
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
@@ -141,8 +140,8 @@ TEST_F(WavFileTest, ClipsLoadTheirFileAndReportOneThatIsMissing) {
     EXPECT_EQ(clip->Frequency(), 22050);
   }
   TestWorld broken;
-  const auto errors = broken.TryLoad(TestData().Shared(
-      "shared/clips.json", R"([{"name": "Gone", "type": "AudioClip", "file": "sounds/gone.wav"}])"));
+  const auto errors = broken.TryLoad(
+      TestData().Shared("shared/clips.json", R"([{"name": "Gone", "type": "AudioClip", "file": "sounds/gone.wav"}])"));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(std::string(errors[0].what()).find("\"sounds/gone.wav\" cannot be played"), std::string::npos)
       << errors[0].what();
