@@ -153,7 +153,7 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
   return false;
 }
 
-bool Animator::TakeTransition() {
+void Animator::TakeTransition() {
   const float normalized = NormalizedTime();
   for (const AnimatorTransition& transition : controller_->Transitions()) {
     const bool fromHere = transition.fromIndex == state_ || (transition.fromIndex < 0 && transition.toIndex != state_);
@@ -167,9 +167,8 @@ bool Animator::TakeTransition() {
       if (controller_->Parameters()[index].type == AnimatorParameterType::Trigger) values_[index] = 0.0f;
     }
     Enter(transition.toIndex);
-    return true;
+    return;
   }
-  return false;
 }
 
 void Animator::Evaluate(float deltaTime) {

@@ -66,7 +66,7 @@ class Animator final : public Component {
   void Restart();
   void Enter(int state);
   bool Holds(const AnimatorCondition& condition) const;
-  bool TakeTransition();
+  void TakeTransition();
   void Advance(float delta);
   void FireEvents(const AnimatorState& state, double from, double to, bool includeFrom);
   void SendEvent(const AnimationEvent& event);
