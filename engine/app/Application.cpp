@@ -80,7 +80,7 @@ int Application::Validate(const fs::path& assets) {
 int Application::Play(const fs::path& assets) {
   WarnAboutPendingFlags();
   World world(seed_);
-  AddEngineModules(world, {.headless = line_.headless});
+  AddEngineModules(world, {.headless = line_.headless, .audioOut = line_.audioOut});
   const std::vector<DataError> errors = world.Assets().Load(assets);
   if (!errors.empty()) {
     ReportErrors(errors);
@@ -165,7 +165,6 @@ void Application::WarnAboutPendingFlags() const {
   warn(line_.level.has_value(), "--level");
   warn(line_.autoplay, "--autoplay");
   warn(line_.screenshot.has_value(), "--screenshot");
-  warn(line_.audioOut.has_value(), "--audio-out");
 }
 
 }  // namespace engine

@@ -125,9 +125,8 @@ Plays Iron Course, an on-rails tank shooter, in a portrait window (mouse = finge
                       (non-zero when there is any)
   --help, -h          show this text
 
---level, --autoplay, --screenshot and --audio-out are accepted by this build but only take
-effect once the game's levels, renderer and sound are built in; until then they are ignored
-with a warning.
+--level, --autoplay and --screenshot are accepted by this build but only take effect once the
+game's levels and renderer are built in; until then they are ignored with a warning.
 
 Exit codes: 0 success, 1 broken data or a failed run, 2 unknown or malformed flags.
 )";

@@ -11,6 +11,8 @@ class World;
 struct EngineOptions {
   // No window, no audio device; a fixed 1/60 s frame clock.
   bool headless = true;
+  // Mix the sound into this WAV file instead of playing it (--audio-out).
+  std::optional<std::filesystem::path> audioOut = std::nullopt;
 };
 
 // Adds the engine's modules to a world, in frame order. The executable and the test worlds both

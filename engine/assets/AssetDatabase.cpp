@@ -35,8 +35,8 @@ std::string Label(const fs::path& root, const fs::path& file) { return fs::relat
 // One load: reads the documents in the documented order and records every error.
 class AssetDatabase::Loader {
  public:
-  Loader(AssetDatabase& database, Sources sources, AssetLoadOptions options)
-      : database_(database), sources_(std::move(sources)), options_(options) {}
+  Loader(AssetDatabase& database, Sources sources, AssetLoadOptions options, fs::path dataFolder)
+      : database_(database), sources_(std::move(sources)), options_(options), dataFolder_(std::move(dataFolder)) {}
 
   std::vector<DataError> Run() {
     try {
@@ -166,6 +166,7 @@ class AssetDatabase::Loader {
         [&] {
           AssetContext context(*this, pending.label, pending.asset->Name());
           ReadObjectFields(*pending.asset, *pending.entry, context, {"name", "type"});
+          pending.asset->OnLoaded(context, dataFolder_);
         },
         pending.label);
   }
@@ -251,6 +252,7 @@ class AssetDatabase::Loader {
   AssetDatabase& database_;
   Sources sources_;
   AssetLoadOptions options_;
+  fs::path dataFolder_;
   std::vector<DataError> errors_;
   std::vector<PendingAsset> pendingAssets_;
   std::set<std::string, std::less<>> building_;
@@ -273,13 +275,13 @@ std::vector<DataError> AssetDatabase::Load(const fs::path& root, AssetLoadOption
   std::vector<DataError> errors;
   Sources sources = ReadSources(root, errors);
   if (!errors.empty() && !options.collectAllErrors) return errors;
-  std::vector<DataError> loadErrors = Load(std::move(sources), options);
+  std::vector<DataError> loadErrors = Loader(*this, std::move(sources), options, root).Run();
   errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
   return errors;
 }
 
 std::vector<DataError> AssetDatabase::Load(Sources sources, AssetLoadOptions options) {
-  return Loader(*this, std::move(sources), options).Run();
+  return Loader(*this, std::move(sources), options, {}).Run();
 }
 
 AssetDatabase::Sources AssetDatabase::ReadSources(const fs::path& root, std::vector<DataError>& errors) {

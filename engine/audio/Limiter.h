@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+namespace engine {
+
+// Keeps the mix below a ceiling however many voices sound: when a frame would go above it, the
+// gain drops at once to what keeps it at the ceiling, then recovers smoothly (exponentially,
+// over `releaseSeconds`). Quiet passages pass untouched.
+class Limiter {
+ public:
+  static constexpr float kCeiling = 0.891f;  // -1 dBFS
+
+  Limiter(int sampleRate, float releaseSeconds = 0.08f);
+
+  // Interleaved stereo, in place.
+  void Process(std::span<float> frames);
+  float Gain() const { return gain_; }
+
+ private:
+  float recovery_;  // how much of the distance to full gain remains after one frame
+  float gain_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/Limiter.h"
+#include "engine/audio/SampleBuffer.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// Names one voice of the mixer; reads as gone once the voice has ended or been stopped.
+struct VoiceHandle {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // 0: no voice
+};
+
+// How a voice sounds; changes apply from the next block on, with the gain ramped so nothing clicks.
+struct VoiceSettings {
+  float volume = 1.0f;
+  float pitch = 1.0f;  // playback speed: 2 plays twice as fast, an octave higher
+  bool loop = false;
+  bool mute = false;  // a muted voice goes on playing silently
+  Ref<AudioMixerGroup> group;
+};
+
+// The software mixer: voices read their sounds at any sample rate and pitch (linear
+// interpolation), are scaled by their volume and their group's, summed into 44.1 kHz stereo and
+// passed through the limiter. Runs on the main thread; the device side only sees finished blocks.
+class SoftwareMixer {
+ public:
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kChannels = 2;
+  static constexpr float kMaximumPitch = 8.0f;
+
+  SoftwareMixer();
+
+  VoiceHandle Play(std::shared_ptr<const SampleBuffer> sound, const VoiceSettings& settings);
+  void Configure(VoiceHandle voice, const VoiceSettings& settings);
+  // Ends the voice at once for its handle; it fades out over the next few milliseconds.
+  void Stop(VoiceHandle voice);
+  void SetPaused(VoiceHandle voice, bool paused);
+  // Playing or paused.
+  bool IsActive(VoiceHandle voice) const;
+  bool IsPaused(VoiceHandle voice) const;
+  // Seconds into the sound (0 for a voice that is gone).
+  double Position(VoiceHandle voice) const;
+  void SetPosition(VoiceHandle voice, double seconds);
+  // Voices still sounding, fading ones included.
+  std::size_t SoundingVoices() const;
+
+  // Overwrites `frames` (interleaved stereo) with the next block of the mix.
+  void Mix(std::span<float> frames);
+
+ private:
+  enum class State { Free, Playing, Paused, FadingOut };
+  struct Voice {
+    std::shared_ptr<const SampleBuffer> sound;
+    VoiceSettings settings;
+    double position = 0.0;  // in frames of the sound
+    float gain = 0.0f;      // the gain the last block ended with
+    std::uint32_t generation = 1;
+    State state = State::Free;
+  };
+
+  Voice* Find(VoiceHandle voice);
+  const Voice* Find(VoiceHandle voice) const;
+  void Render(Voice& voice, std::span<float> frames);
+  void Release(std::uint32_t slot);
+
+  std::vector<Voice> voices_;
+  std::vector<std::uint32_t> freeSlots_;
+  Limiter limiter_;
+};
+
+}  // namespace engine

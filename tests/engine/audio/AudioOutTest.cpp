@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/WavFile.h"
+#include "support/TestWorld.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+
+namespace {
+
+using testing_support::AudibleEnd;
+using testing_support::Peak;
+using testing_support::ZeroCrossingsPerSecond;
+
+class AudioOutTest : public ::testing::Test {
+ protected:
+  // Runs the game headless for 3 seconds and returns what it wrote.
+  engine::SampleBuffer RunHeadless(const std::string& assets) {
+    const std::string command = std::string(IRONCOURSE_EXECUTABLE) + " --headless --seconds 3 --assets " + assets +
+                                " --data-dir " + (folder_ / "data").string() + " --audio-out " +
+                                (folder_ / "mix.wav").string() + " > " + (folder_ / "log.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return engine::ReadWavFile(folder_ / "mix.wav");
+  }
+
+  testing_support::TestFolder folder_;
+};
+
+TEST_F(AudioOutTest, WritesTheSoundOfAHeadlessRunAtTheFrameClock) {
+  const engine::SampleBuffer mix = RunHeadless(testing_support::TestWorld::FixturePath("audio-out"));
+  EXPECT_EQ(mix.sampleRate, 44100);
+  ASSERT_EQ(mix.channels, 2);
+  ASSERT_EQ(mix.Frames(), 3u * 44100u);
+  std::vector<float> left;
+  for (std::size_t i = 0; i < mix.samples.size(); i += 2) left.push_back(mix.samples[i]);
+  EXPECT_NEAR(static_cast<double>(AudibleEnd(left)), 44100.0, 2.0);
+  EXPECT_NEAR(Peak(left), 0.5f, 1e-3f);
+  EXPECT_NEAR(ZeroCrossingsPerSecond(std::span(left).first(44100), 44100), 880.0, 3.0);
+}
+
+TEST_F(AudioOutTest, TheShippedGameWritesItsFirstSeconds) {
+  const engine::SampleBuffer mix = RunHeadless(IRONCOURSE_SHIPPED_ASSETS);
+  EXPECT_EQ(mix.Frames(), 3u * 44100u);
+  EXPECT_LE(Peak(mix.samples), 0.8915f);
+}
+
+}  // namespace
