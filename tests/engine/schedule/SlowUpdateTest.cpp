@@ -22,10 +22,10 @@ Routine NoteTicks(std::vector<std::int64_t>& frames) {
 }
 
 // The retry pattern of a systems handler: each pass waits 0.1 s, then starts a fresh pass.
-Routine RetryPass(std::vector<std::int64_t>& frames) {
+Routine RetryPass(std::vector<std::int64_t>& frames, int passesLeft) {
   frames.push_back(engine::Time::FrameCount());
   co_await engine::WaitForSeconds(0.1f);
-  Scheduler::Start(RetryPass(frames), Segment::SlowUpdate);
+  if (passesLeft > 1) Scheduler::Start(RetryPass(frames, passesLeft - 1), Segment::SlowUpdate);
 }
 
 struct TickCase {
@@ -56,7 +56,7 @@ TEST(SlowUpdate, ShortWaitsEndOnTheNextTick) {
   world.Start();
   std::vector<std::int64_t> frames;
   world.StepFrames(3);
-  Scheduler::Start(RetryPass(frames), Segment::SlowUpdate);
+  Scheduler::Start(RetryPass(frames, 10), Segment::SlowUpdate);
   world.StepFrames(27);
   EXPECT_EQ(frames, (std::vector<std::int64_t>{3, 9, 18, 26}));
 }
