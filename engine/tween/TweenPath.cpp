@@ -29,11 +29,31 @@ Vec3 TweenPath::PointAt(float fraction) const {
   const auto above = std::upper_bound(lengths_.begin(), lengths_.end(), target);
   const std::size_t sample =
       std::min(static_cast<std::size_t>(std::max(above - lengths_.begin() - 1, std::ptrdiff_t{0})), lengths_.size() - 2);
-  const float span = lengths_[sample + 1] - lengths_[sample];
-  const float within = span > kEpsilon ? (target - lengths_[sample]) / span : 0.0f;
-  const std::size_t segment = sample / static_cast<std::size_t>(samples_);
-  const float s = (static_cast<float>(sample % static_cast<std::size_t>(samples_)) + within) / static_cast<float>(samples_);
-  return Evaluate(segment, s);
+  const auto samples = static_cast<std::size_t>(samples_);
+  const std::size_t segment = sample / samples;
+  const float from = static_cast<float>(sample % samples) / static_cast<float>(samples_);
+  const float to = from + 1.0f / static_cast<float>(samples_);
+  const float distance = target - lengths_[sample];
+  if (type_ == PathType::Linear) {
+    const float span = lengths_[sample + 1] - lengths_[sample];
+    return Evaluate(segment, span > kEpsilon ? distance / span : 0.0f);
+  }
+  return Evaluate(segment, ParameterAt(segment, from, to, distance));
+}
+
+float TweenPath::ParameterAt(std::size_t segment, float from, float to, float distance) const {
+  // Within one sample the distance from its first point grows with the curve's parameter, so a
+  // bisection on it finds the place `distance` along at an even pace, wherever the curve is slow.
+  const Vec3 origin = Evaluate(segment, from);
+  for (int step = 0; step < kBisectionSteps; ++step) {
+    const float middle = 0.5f * (from + to);
+    if (glm::length(Evaluate(segment, middle) - origin) < distance) {
+      from = middle;
+    } else {
+      to = middle;
+    }
+  }
+  return 0.5f * (from + to);
 }
 
 Vec3 TweenPath::PointAhead(float fraction) const {

@@ -42,7 +42,11 @@ class TweenPath {
   Vec3 EndDirection() const;
 
  private:
+  static constexpr int kBisectionSteps = 16;
+
   Vec3 Evaluate(std::size_t segment, float s) const;
+  // The curve's parameter in [from, to] (one sample of `segment`) at `distance` from `from`.
+  float ParameterAt(std::size_t segment, float from, float to, float distance) const;
   Vec3 Control(std::ptrdiff_t index) const;
 
   std::vector<Vec3> points_;
