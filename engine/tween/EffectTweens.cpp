@@ -25,7 +25,7 @@ constexpr TweenKind kJumpKind{
       record.start = Vec4(from, record.start.w);
       record.change = Vec4(record.relative ? given : given - from, record.change.w);
     },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       const float arc = step.linear * record.change.w;
       const float within = arc - std::floor(arc);
       Vec3 value = Vec3(record.start) + Vec3(record.change) * step.amount;
@@ -38,7 +38,7 @@ constexpr TweenKind kJumpKind{
 template <class Property>
 constexpr TweenKind kPunchKind{
     [](TweenRecord& record) { record.start = Vec4(Property::Get(TransformOf(record)), record.start.w); },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       const float t = step.linear;
       float swing = std::sin(kPi * record.start.w * t) * (1.0f - t);
       if (swing < 0.0f) swing *= record.change.w;
@@ -47,29 +47,33 @@ constexpr TweenKind kPunchKind{
     nullptr};
 
 // A shake moves between random offsets (fading out towards the end) and ends at rest.
-struct ShakeOffsets final : TweenPayload {
+struct Shake final : TweenPayload {
+  explicit Shake(Transform& shaken) : transform(&shaken) {}
+  Transform* transform;
   std::vector<Vec3> offsets;
 };
+
+Shake& ShakeOf(const TweenRecord& record) { return *static_cast<Shake*>(record.target); }
 
 constexpr TweenKind kShakeKind{
     [](TweenRecord& record) {
       const Vec3 strength(record.change);
       const auto shakes = static_cast<int>(record.start.w);
-      std::vector<Vec3>& offsets = record.Payload<ShakeOffsets>().offsets;
+      std::vector<Vec3>& offsets = ShakeOf(record).offsets;
       offsets.assign(static_cast<std::size_t>(shakes) + 1, Vec3(0.0f));
       for (int k = 1; k < shakes; ++k) {
         const float fade = 1.0f - static_cast<float>(k) / static_cast<float>(shakes);
         offsets[static_cast<std::size_t>(k)] = Random::OnUnitSphere() * strength * fade;
       }
-      record.start = Vec4(LocalPosition::Get(TransformOf(record)), record.start.w);
+      record.start = Vec4(LocalPosition::Get(*ShakeOf(record).transform), record.start.w);
     },
-    [](TweenRecord& record, const TweenStep& step) {
-      const std::vector<Vec3>& offsets = record.Payload<ShakeOffsets>().offsets;
+    [](TweenRecord& record, TweenStep step) {
+      const std::vector<Vec3>& offsets = ShakeOf(record).offsets;
       const float position = step.linear * static_cast<float>(offsets.size() - 1);
       const std::size_t from = std::min(static_cast<std::size_t>(position), offsets.size() - 2);
       const float within = position - static_cast<float>(from);
       const Vec3 offset = offsets[from] + (offsets[from + 1] - offsets[from]) * within;
-      LocalPosition::Set(TransformOf(record), Vec3(record.start) + offset);
+      LocalPosition::Set(*ShakeOf(record).transform, Vec3(record.start) + offset);
     },
     nullptr};
 
@@ -79,7 +83,7 @@ float Count(int vibrato, float duration, float least) {
 }
 
 Tween WithStartW(Tween tween, float value) {
-  TweenRunner::Current().Find(tween)->start.w = value;
+  TweenRunner::Current().Find(tween).record->start.w = value;
   return tween;
 }
 
@@ -117,8 +121,9 @@ Tween PunchPosition(Transform& transform, const Vec3& punch, float duration, int
 }
 
 Tween ShakePosition(Transform& transform, float duration, const Vec3& strength, int vibrato) {
-  const Tween tween = TransformTween(kShakeKind, transform, Vec4(strength, 0.0f), duration);
-  TweenRunner::Current().Find(tween)->Extras().payload = std::make_unique<ShakeOffsets>();
+  auto shake = std::make_unique<Shake>(transform);
+  const Tween tween = TransformTween(kShakeKind, transform, shake.get(), Vec4(strength, 0.0f), duration);
+  TweenRunner::Current().Find(tween).control->Extras().payload = std::move(shake);
   return WithStartW(tween, Count(vibrato, duration, 2.0f));
 }
 

@@ -22,17 +22,19 @@ constexpr float kSmallestLookAhead = 1e-4f;
 constexpr float kFractionTolerance = 1e-5f;
 
 struct PathPlan final : TweenPayload {
+  Transform* transform = nullptr;
+  TweenExtras* extras = nullptr;  // the tween's, which hold this plan and the waypoint callback
   std::vector<Vec3> waypoints;
   PathOptions options;
   std::optional<TweenPath> path;
   std::size_t nextWaypoint = 0;
 };
 
-PathPlan& PlanOf(const TweenRecord& record) { return record.Payload<PathPlan>(); }
+PathPlan& PlanOf(const TweenRecord& record) { return *static_cast<PathPlan*>(record.target); }
 
 void StartPath(TweenRecord& record) {
   PathPlan& plan = PlanOf(record);
-  const Vec3 from = TransformOf(record).Position();
+  const Vec3 from = plan.transform->Position();
   std::vector<Vec3> points{from};
   for (const Vec3& waypoint : plan.waypoints) {
     if (points.size() > 1 || glm::length(waypoint - from) > kSamePoint) points.push_back(waypoint);
@@ -59,14 +61,13 @@ void AnnounceWaypoints(PathPlan& plan, TweenExtras& extras, float fraction) {
   }
 }
 
-void ApplyPath(TweenRecord& record, const TweenStep& step) {
+void ApplyPath(TweenRecord& record, TweenStep step) {
   PathPlan& plan = PlanOf(record);
-  Transform& transform = TransformOf(record);
   const float fraction = Clamp01(step.amount);
-  transform.SetPosition(plan.path->PointAt(fraction));
-  if (plan.options.orientAlongPath) Face(transform, *plan.path, fraction, plan.options.lookAhead);
+  plan.transform->SetPosition(plan.path->PointAt(fraction));
+  if (plan.options.orientAlongPath) Face(*plan.transform, *plan.path, fraction, plan.options.lookAhead);
   // Callbacks come last: what they do may move the record.
-  AnnounceWaypoints(plan, *record.extras, fraction);
+  AnnounceWaypoints(plan, *plan.extras, fraction);
 }
 
 constexpr TweenKind kPathKind{&StartPath, &ApplyPath, nullptr};
@@ -76,11 +77,14 @@ constexpr TweenKind kPathKind{&StartPath, &ApplyPath, nullptr};
 namespace Tweens {
 
 Tween Path(Transform& transform, std::vector<Vec3> waypoints, float duration, const PathOptions& options) {
-  const Tween tween = TransformTween(kPathKind, transform, Vec4(0.0f), duration);
   auto plan = std::make_unique<PathPlan>();
+  plan->transform = &transform;
   plan->waypoints = std::move(waypoints);
   plan->options = options;
-  TweenRunner::Current().Find(tween)->Extras().payload = std::move(plan);
+  const Tween tween = TransformTween(kPathKind, transform, plan.get(), Vec4(0.0f), duration);
+  TweenExtras& extras = TweenRunner::Current().Find(tween).control->Extras();
+  plan->extras = &extras;
+  extras.payload = std::move(plan);
   return tween;
 }
 

@@ -41,7 +41,9 @@ struct BodyRotation {
   static void Set(Transform& transform, const Quat& value) { BodyMover::MoveRotation(transform, value); }
 };
 
-// A tween of `kind` on `transform`, dying with its scene object.
+// A tween of `kind` on `transform`, dying with its scene object; the kind's target is the
+// transform, or what the tween keeps of it (`target`).
 Tween TransformTween(const TweenKind& kind, Transform& transform, const Vec4& end, float duration);
+Tween TransformTween(const TweenKind& kind, Transform& transform, void* target, const Vec4& end, float duration);
 
 }  // namespace engine::tween_detail

@@ -10,7 +10,11 @@ namespace engine {
 namespace tween_detail {
 
 Tween TransformTween(const TweenKind& kind, Transform& transform, const Vec4& end, float duration) {
-  return TweenRunner::Current().Create(kind, &transform, &transform.Owner(), end, duration);
+  return TransformTween(kind, transform, &transform, end, duration);
+}
+
+Tween TransformTween(const TweenKind& kind, Transform& transform, void* target, const Vec4& end, float duration) {
+  return TweenRunner::Current().Create(kind, target, &transform.Owner(), end, duration);
 }
 
 }  // namespace tween_detail
@@ -22,7 +26,7 @@ using namespace tween_detail;
 template <class Property>
 constexpr TweenKind kVectorKind{
     [](TweenRecord& record) { StartLinear(record, Vec4(Property::Get(TransformOf(record)), 0.0f)); },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       Property::Set(TransformOf(record), Vec3(LinearValue(record, step.amount)));
     },
     &ReverseLinear};
@@ -30,7 +34,7 @@ constexpr TweenKind kVectorKind{
 template <class Property, int axis>
 constexpr TweenKind kAxisKind{
     [](TweenRecord& record) { StartLinear(record, Vec4(Property::Get(TransformOf(record))[axis], 0.0f, 0.0f, 0.0f)); },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       Vec3 value = Property::Get(TransformOf(record));
       value[axis] = LinearValue(record, step.amount).x;
       Property::Set(TransformOf(record), value);
@@ -43,14 +47,14 @@ constexpr TweenKind kEulerKind{
       const Quat from = Property::Get(TransformOf(record));
       StartRotation(record, from, EulerTarget(record, from));
     },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       Property::Set(TransformOf(record), RotationValue(record, step.amount));
     },
     &ReverseRotation};
 
 constexpr TweenKind kAddLocalRotation{
     [](TweenRecord& record) { record.start = PackRotation(TransformOf(record).LocalRotation()); },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       const Quat turn = EulerRotation(Vec3(record.change) * step.amount);
       TransformOf(record).SetLocalRotation(UnpackRotation(record.start) * turn);
     },
@@ -63,7 +67,7 @@ constexpr TweenKind kLookAt{
       const Vec3 direction = Vec3(record.change) - transform.Position();
       StartRotation(record, from, glm::length(direction) < kEpsilon ? from : LookRotation(direction));
     },
-    [](TweenRecord& record, const TweenStep& step) { TransformOf(record).SetRotation(RotationValue(record, step.amount)); },
+    [](TweenRecord& record, TweenStep step) { TransformOf(record).SetRotation(RotationValue(record, step.amount)); },
     nullptr};
 
 template <class Property>

@@ -9,46 +9,56 @@
 namespace engine {
 namespace {
 
-TweenRecord* RecordOf(const Tween& tween) {
+TweenRunner::Entry EntryOf(const Tween& tween) {
   TweenRunner* runner = TweenRunner::CurrentOrNull();
-  return runner != nullptr ? runner->Find(tween) : nullptr;
+  return runner != nullptr ? runner->Find(tween) : TweenRunner::Entry{};
 }
 
 }  // namespace
 
+// Every change sends the tween through the runner's full update once, which decides anew
+// whether it may take the short way.
 template <class Change>
 Tween& Tween::Edit(Change&& change) {
-  if (TweenRecord* record = RecordOf(*this)) change(*record);
+  if (const TweenRunner::Entry entry = EntryOf(*this)) {
+    change(*entry.record, *entry.control);
+    entry.record->shortWay = false;
+  }
   return *this;
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  return Edit([&](TweenRecord& record) {
+  return Edit([&](TweenRecord& record, TweenControl&) {
     if (ease != Ease::Custom) record.ease = ease;
   });
 }
 
 Tween& Tween::SetEase(EaseCurve curve) {
-  return Edit([&](TweenRecord& record) {
+  return Edit([&](TweenRecord& record, TweenControl& control) {
     if (!curve) return;
-    record.Extras().curve = std::move(curve);
+    control.Extras().curve = std::move(curve);
     record.ease = Ease::Custom;
   });
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  return Edit([&](TweenRecord& record) { record.delay = std::max(seconds, 0.0f); });
+  return Edit([&](TweenRecord& record, TweenControl& control) {
+    if (control.started) return;
+    record.elapsed += control.delay;
+    control.delay = std::max(seconds, 0.0f);
+    record.elapsed -= control.delay;
+  });
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  return Edit([&](TweenRecord& record) {
-    record.loops = loops < 0 ? kEndless : std::max(loops, 1);
-    record.loopType = type;
+  return Edit([&](TweenRecord&, TweenControl& control) {
+    control.loops = loops < 0 ? kEndless : std::max(loops, 1);
+    control.loopType = type;
   });
 }
 
 Tween& Tween::SetRelative(bool relative) {
-  return Edit([&](TweenRecord& record) { record.relative = relative; });
+  return Edit([&](TweenRecord& record, TweenControl&) { record.relative = relative; });
 }
 
 Tween& Tween::From() {
@@ -62,27 +72,27 @@ Tween& Tween::SetLink(const Object& object) {
 }
 
 Tween& Tween::SetUpdateMode(UpdateMode mode) {
-  return Edit([&](TweenRecord& record) { record.unscaled = mode == UpdateMode::Unscaled; });
+  return Edit([&](TweenRecord&, TweenControl& control) { control.unscaled = mode == UpdateMode::Unscaled; });
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  return Edit([&](TweenRecord& record) { record.Extras().onComplete = std::move(callback); });
+  return Edit([&](TweenRecord&, TweenControl& control) { control.Extras().onComplete = std::move(callback); });
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-  return Edit([&](TweenRecord& record) { record.Extras().onKill = std::move(callback); });
+  return Edit([&](TweenRecord&, TweenControl& control) { control.Extras().onKill = std::move(callback); });
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-  return Edit([&](TweenRecord& record) { record.Extras().onUpdate = std::move(callback); });
+  return Edit([&](TweenRecord&, TweenControl& control) { control.Extras().onUpdate = std::move(callback); });
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-  return Edit([&](TweenRecord& record) { record.Extras().onStepComplete = std::move(callback); });
+  return Edit([&](TweenRecord&, TweenControl& control) { control.Extras().onStepComplete = std::move(callback); });
 }
 
 Tween& Tween::OnWaypoint(std::function<void(int)> callback) {
-  return Edit([&](TweenRecord& record) { record.Extras().onWaypoint = std::move(callback); });
+  return Edit([&](TweenRecord&, TweenControl& control) { control.Extras().onWaypoint = std::move(callback); });
 }
 
 void Tween::Pause() const { SetPaused(true); }
@@ -90,7 +100,10 @@ void Tween::Pause() const { SetPaused(true); }
 void Tween::Play() const { SetPaused(false); }
 
 void Tween::SetPaused(bool paused) const {
-  if (TweenRecord* record = RecordOf(*this)) record->paused = paused;
+  if (const TweenRunner::Entry entry = EntryOf(*this)) {
+    entry.control->paused = paused;
+    entry.record->shortWay = false;
+  }
 }
 
 void Tween::Restart() const {
@@ -101,29 +114,30 @@ void Tween::Kill(bool complete) const {
   if (TweenRunner* runner = TweenRunner::CurrentOrNull()) runner->Kill(*this, complete);
 }
 
-bool Tween::IsActive() const { return RecordOf(*this) != nullptr; }
+bool Tween::IsActive() const { return static_cast<bool>(EntryOf(*this)); }
 
 bool Tween::IsPlaying() const {
-  const TweenRecord* record = RecordOf(*this);
-  return record != nullptr && !record->paused;
+  const TweenRunner::Entry entry = EntryOf(*this);
+  return entry && !entry.control->paused;
 }
 
 float Tween::Elapsed() const {
-  const TweenRecord* record = RecordOf(*this);
-  if (record == nullptr) return 0.0f;
-  const double played = std::max(0.0, record->elapsed - record->delay);
-  const double total = record->loops == kEndless ? played : static_cast<double>(record->duration) * record->loops;
+  const TweenRunner::Entry entry = EntryOf(*this);
+  if (!entry) return 0.0f;
+  const double played = std::max(0.0, entry.record->elapsed);
+  const TweenControl& control = *entry.control;
+  const double total = control.loops == kEndless ? played : control.duration * control.loops;
   return static_cast<float>(std::min(played, total));
 }
 
 float Tween::Duration() const {
-  const TweenRecord* record = RecordOf(*this);
-  return record != nullptr ? record->duration : 0.0f;
+  const TweenRunner::Entry entry = EntryOf(*this);
+  return entry ? static_cast<float>(entry.control->duration) : 0.0f;
 }
 
 int Tween::CompletedLoops() const {
-  const TweenRecord* record = RecordOf(*this);
-  return record != nullptr ? record->stepsDone : 0;
+  const TweenRunner::Entry entry = EntryOf(*this);
+  return entry ? entry.control->stepsDone : 0;
 }
 
 }  // namespace engine

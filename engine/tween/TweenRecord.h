@@ -26,14 +26,18 @@ struct TweenStep {
 // What a tween animates, as functions over its record. `start` takes the start values from the
 // target (the record's `change` holds the end value as given until then) and turns `change`
 // into the change from start to end; `apply` writes the value of a step; `reverse` swaps start
-// and end for From() (nullptr: the kind cannot play "from").
+// and end for From() (nullptr: the kind cannot play "from"). A kind whose target is a plain field
+// of floats, written as start + change × amount, gives their number in `fieldFloats`: the runner
+// then writes them itself on its short way, without calling `apply`.
 struct TweenKind {
   void (*start)(TweenRecord& record);
-  void (*apply)(TweenRecord& record, const TweenStep& step);
+  void (*apply)(TweenRecord& record, TweenStep step);
   void (*reverse)(TweenRecord& record);
+  std::uint8_t fieldFloats = 0;
 };
 
-// Data a kind needs beyond the record's two vectors (accessors, path points, shake offsets).
+// Data a kind needs beyond the record's two vectors (accessors, path points, shake offsets). The
+// record's target then points at it.
 struct TweenPayload {
   virtual ~TweenPayload() = default;
 };
@@ -49,36 +53,43 @@ struct TweenExtras {
   std::unique_ptr<TweenPayload> payload;
 };
 
-struct TweenRecord {
+// The values of a tween: what its kind reads and writes, and what the runner's short way reads,
+// in one cache line. The runner keeps them apart from the tween's control (below), so that an
+// update of many tweens goes through memory at one line per tween.
+struct alignas(64) TweenRecord {
   Vec4 start{0.0f};
   Vec4 change{0.0f};
   void* target = nullptr;
+  double elapsed = 0.0;  // seconds played, counted from the end of the delay (negative before)
+  double inverseDuration = 0.0;  // 0 for a tween without duration
+  // Started, playing, single loop on scaled time, no callbacks: the runner's short way. Anything
+  // that changes a tween clears it; the runner's full update sets it again when it holds.
+  bool shortWay = false;
+  Ease ease = Ease::OutQuad;
+  std::uint8_t fieldFloats = 0;  // the kind's
+  bool relative = false;
+};
+
+// The rest of a tween: its kind, timeline, state, callbacks and what it dies with.
+struct TweenControl {
   const TweenKind* kind = nullptr;
-  double elapsed = 0.0;  // delay included
-  float duration = 0.0f;
-  float delay = 0.0f;
+  std::unique_ptr<TweenExtras> extras;
+  double duration = 0.0;
+  double delay = 0.0;
   std::int32_t loops = 1;  // Tween::kEndless for no end
   std::int32_t stepsDone = 0;
-  std::uint32_t serial = 0;
   std::uint32_t slot = 0;
-  ObjectHandle owner{};  // the animated object: the tween dies with it
-  ObjectHandle link{};
-  Ease ease = Ease::OutQuad;
   LoopType loopType = LoopType::Restart;
   bool started = false;
   bool paused = false;
   bool killed = false;
-  bool relative = false;
   bool unscaled = false;
-  std::unique_ptr<TweenExtras> extras;
+  ObjectHandle owner{};  // the animated object: the tween dies with it
+  ObjectHandle link{};
 
   TweenExtras& Extras() {
     if (!extras) extras = std::make_unique<TweenExtras>();
     return *extras;
-  }
-  template <class P>
-  P& Payload() const {
-    return static_cast<P&>(*extras->payload);
   }
 };
 

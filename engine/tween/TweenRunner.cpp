@@ -1,10 +1,13 @@
 #include "engine/tween/TweenRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/LogSink.h"
 #include "engine/tween/Tweens.h"
@@ -15,8 +18,10 @@ namespace {
 TweenRunner* gCurrent = nullptr;
 Ease gDefaultEase = Ease::OutQuad;
 
-// Frame times are sums of float steps; a tween that ends within this of a frame ends on it.
-constexpr double kTimeTolerance = 1e-6;
+// Frame times are sums of float steps, off by a few parts in 10^8; a loop that ends within this
+// fraction of its duration from a frame ends on it.
+constexpr double kLoopTolerance = 1e-6;
+constexpr double kShortWayEnd = 1.0 - kLoopTolerance;
 
 // Serials are unique over the whole run, so a handle never names a tween of a later runner.
 std::uint32_t NextSerial() {
@@ -40,6 +45,58 @@ void Invoke(std::function<void(Args...)> callback, Args... args) {
   } catch (...) {
     LogSink::Error("A tween callback failed with an unknown exception");
   }
+}
+
+// Where a tween stands on its timeline.
+struct Progress {
+  std::int32_t loop = 0;
+  float time = 0.0f;  // linear time through the loop, 0 to 1
+  bool complete = false;
+};
+
+// Loops played so far, with the fraction of the current one.
+inline double Played(const TweenRecord& record) { return record.elapsed * record.inverseDuration; }
+
+Progress FinalProgress(const TweenRecord& record, const TweenControl& control) {
+  if (control.loops != Tween::kEndless || control.duration <= 0.0) return {std::max(control.loops, 1) - 1, 1.0f, true};
+  // Without an end the tween ends where its current loop ends.
+  return {static_cast<std::int32_t>(std::max(0.0, Played(record))), 1.0f, true};
+}
+
+Progress ProgressOf(const TweenRecord& record, const TweenControl& control) {
+  if (control.duration <= 0.0) return FinalProgress(record, control);
+  const double played = Played(record);
+  if (control.loops != Tween::kEndless && played + kLoopTolerance >= control.loops) {
+    return FinalProgress(record, control);
+  }
+  const double loop = std::floor(played);
+  return {static_cast<std::int32_t>(loop), static_cast<float>(played - loop), false};
+}
+
+TweenStep StepOf(const TweenRecord& record, const TweenControl& control, const Progress& progress) {
+  const bool back = control.loopType == LoopType::Yoyo && progress.loop % 2 == 1;
+  const float linear = back ? 1.0f - progress.time : progress.time;
+  const float eased = record.ease == Ease::Custom ? control.extras->curve(linear) : EaseValue(record.ease, linear);
+  const float done = control.loopType == LoopType::Incremental ? static_cast<float>(progress.loop) : 0.0f;
+  return {done + eased, linear};
+}
+
+// The short way's step: a field of floats written in place, anything else through its kind.
+inline void ShortStep(TweenRecord& record, const TweenControl& control, float time) {
+  const float eased = EaseValue(record.ease, time);
+  if (const int floats = record.fieldFloats) {
+    auto* field = static_cast<float*>(record.target);
+    const float* start = glm::value_ptr(record.start);
+    const float* change = glm::value_ptr(record.change);
+    for (int c = 0; c < floats; ++c) field[c] = start[c] + change[c] * eased;
+  } else {
+    control.kind->apply(record, {eased, time});
+  }
+}
+
+bool TakesShortWay(const TweenControl& control) {
+  return control.started && !control.killed && !control.paused && !control.unscaled && control.loops == 1 &&
+         control.extras == nullptr && control.duration > 0.0;
 }
 
 }  // namespace
@@ -95,125 +152,140 @@ Tween TweenRunner::Create(const TweenKind& kind, void* target, const Object* own
     freeSlots_.pop_back();
   }
   TweenRecord& record = records_.emplace_back();
-  record.kind = &kind;
   record.target = target;
   record.change = end;
-  record.duration = duration;
+  record.inverseDuration = duration > 0.0f ? 1.0 / static_cast<double>(duration) : 0.0;
+  record.fieldFloats = kind.fieldFloats;
   record.ease = gDefaultEase;
-  record.serial = NextSerial();
-  record.slot = slot;
-  if (owner != nullptr) record.owner = owner->Handle();
-  slots_[slot] = {record.serial, static_cast<std::uint32_t>(records_.size() - 1)};
+  TweenControl& control = controls_.emplace_back();
+  control.kind = &kind;
+  control.duration = std::max(duration, 0.0f);
+  control.slot = slot;
+  if (owner != nullptr) control.owner = owner->Handle();
+  const std::uint32_t serial = NextSerial();
+  slots_[slot] = {serial, static_cast<std::uint32_t>(records_.size() - 1)};
   ++activeCount_;
-  return Tween(slot, record.serial);
+  return Tween(slot, serial);
 }
 
-TweenRecord* TweenRunner::Find(const Tween& tween) {
-  return const_cast<TweenRecord*>(std::as_const(*this).Find(tween));
-}
-
-const TweenRecord* TweenRunner::Find(const Tween& tween) const {
-  if (tween.serial_ == 0 || tween.slot_ >= slots_.size()) return nullptr;
+TweenRunner::Entry TweenRunner::Find(const Tween& tween) {
+  if (tween.serial_ == 0 || tween.slot_ >= slots_.size()) return {};
   const Slot& slot = slots_[tween.slot_];
-  if (slot.serial != tween.serial_) return nullptr;
-  const TweenRecord& record = records_[slot.index];
-  return record.killed ? nullptr : &record;
+  if (slot.serial != tween.serial_ || controls_[slot.index].killed) return {};
+  return {&records_[slot.index], &controls_[slot.index]};
 }
 
 void TweenRunner::Update(float scaledDelta, float unscaledDelta) {
   ++updating_;
+  const double scaled = scaledDelta;
+  const double unscaled = unscaledDelta;
   const std::size_t count = records_.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenRecord& record = records_[i];
-    if (record.killed || record.paused) continue;
-    record.elapsed += record.unscaled ? unscaledDelta : scaledDelta;
-    if (record.elapsed >= record.delay) Advance(i);
+    if (record.shortWay) {
+      // Most tweens are in the middle of a plain run: no start, no loop, no callback, no end.
+      record.elapsed += scaled;
+      const double played = Played(record);
+      if (played < kShortWayEnd) {
+        ShortStep(record, controls_[i], static_cast<float>(played));
+        continue;
+      }
+    } else {
+      const TweenControl& control = controls_[i];
+      if (control.killed || control.paused) continue;
+      record.elapsed += control.unscaled ? unscaled : scaled;
+      if (record.elapsed < 0.0) continue;
+    }
+    Advance(i);
   }
   --updating_;
   Compact();
 }
 
-void TweenRunner::Advance(std::size_t index) {
-  TweenRecord& record = records_[index];
-  if (!record.started) {
-    record.started = true;
-    record.kind->start(record);
-  }
-  const Progress progress = ProgressOf(record);
-  record.kind->apply(record, StepOf(record, progress));
-  // A path's waypoint callbacks may have made tweens: the record is looked up again.
-  const TweenRecord& applied = records_[index];
-  if (applied.extras == nullptr && !progress.complete && progress.loop == applied.stepsDone) return;
-  Notify(index, progress);
+void TweenRunner::Start(std::size_t index) {
+  TweenControl& control = controls_[index];
+  if (control.started) return;
+  control.started = true;
+  control.kind->start(records_[index]);
 }
 
-void TweenRunner::Notify(std::size_t index, const Progress& progress) {
-  const auto extras = [&]() { return records_[index].extras.get(); };
+void TweenRunner::Advance(std::size_t index) {
+  Start(index);
+  const Progress progress = ProgressOf(records_[index], controls_[index]);
+  controls_[index].kind->apply(records_[index], StepOf(records_[index], controls_[index], progress));
+  // Callbacks may make tweens, which moves the lists: entries are looked up again after them.
+  if (controls_[index].extras != nullptr || progress.complete || progress.loop != controls_[index].stepsDone) {
+    Notify(index, progress.loop, progress.complete);
+  }
+  records_[index].shortWay = TakesShortWay(controls_[index]);
+}
+
+void TweenRunner::Notify(std::size_t index, std::int32_t loop, bool complete) {
+  const auto extras = [&]() { return controls_[index].extras.get(); };
   if (extras() != nullptr) Invoke(extras()->onUpdate);
-  const std::int32_t steps = progress.complete ? progress.loop + 1 : progress.loop;
-  while (!records_[index].killed && records_[index].stepsDone < steps) {
-    ++records_[index].stepsDone;
+  const std::int32_t steps = complete ? loop + 1 : loop;
+  while (!controls_[index].killed && controls_[index].stepsDone < steps) {
+    ++controls_[index].stepsDone;
     if (extras() != nullptr) Invoke(extras()->onStepComplete);
   }
-  if (!progress.complete || records_[index].killed) return;
+  if (!complete || controls_[index].killed) return;
   if (extras() != nullptr) Invoke(extras()->onComplete);
   Finish(index);
 }
 
 void TweenRunner::Finish(std::size_t index) {
-  TweenRecord& record = records_[index];
-  if (record.killed) return;
-  record.killed = true;
+  TweenControl& control = controls_[index];
+  if (control.killed) return;
+  control.killed = true;
+  records_[index].shortWay = false;
   --activeCount_;
-  if (record.extras != nullptr) Invoke(record.extras->onKill);
+  if (control.extras != nullptr) Invoke(control.extras->onKill);
 }
 
 void TweenRunner::KillAt(std::size_t index, bool complete) {
-  if (records_[index].killed) return;
+  if (controls_[index].killed) return;
   if (complete) {
-    TweenRecord& record = records_[index];
-    if (!record.started) {
-      record.started = true;
-      record.kind->start(record);
-    }
-    const Progress final = FinalProgress(record);
-    record.kind->apply(record, StepOf(record, final));
-    if (records_[index].killed) return;
-    records_[index].stepsDone = final.loop + 1;
-    if (TweenExtras* extras = records_[index].extras.get()) Invoke(extras->onComplete);
+    Start(index);
+    const Progress final = FinalProgress(records_[index], controls_[index]);
+    controls_[index].kind->apply(records_[index], StepOf(records_[index], controls_[index], final));
+    if (controls_[index].killed) return;
+    controls_[index].stepsDone = final.loop + 1;
+    if (TweenExtras* extras = controls_[index].extras.get()) Invoke(extras->onComplete);
   }
   Finish(index);
 }
 
 void TweenRunner::From(const Tween& tween) {
-  TweenRecord* record = Find(tween);
-  if (record == nullptr) return;
-  if (record->kind->reverse == nullptr || record->started) {
-    LogSink::Error(record->started ? "From() on a tween that has started is ignored"
-                                   : "This kind of tween cannot play from a value");
+  const Entry entry = Find(tween);
+  if (!entry) return;
+  const TweenKind& kind = *entry.control->kind;
+  if (kind.reverse == nullptr || entry.control->started) {
+    LogSink::Error(entry.control->started ? "From() on a tween that has started is ignored"
+                                          : "This kind of tween cannot play from a value");
     return;
   }
-  record->started = true;
-  record->kind->start(*record);
-  record->kind->reverse(*record);
-  record->kind->apply(*record, StepOf(*record, {}));
+  entry.control->started = true;
+  kind.start(*entry.record);
+  kind.reverse(*entry.record);
+  kind.apply(*entry.record, StepOf(*entry.record, *entry.control, {}));
 }
 
 void TweenRunner::Restart(const Tween& tween) {
-  TweenRecord* record = Find(tween);
-  if (record == nullptr) return;
-  record->elapsed = 0.0;
-  record->stepsDone = 0;
-  record->paused = false;
-  if (record->started) record->kind->apply(*record, StepOf(*record, {}));
+  const Entry entry = Find(tween);
+  if (!entry) return;
+  entry.record->elapsed = -entry.control->delay;
+  entry.record->shortWay = false;
+  entry.control->stepsDone = 0;
+  entry.control->paused = false;
+  if (entry.control->started) entry.control->kind->apply(*entry.record, StepOf(*entry.record, *entry.control, {}));
 }
 
 void TweenRunner::Kill(const Tween& tween, bool complete) {
-  if (const TweenRecord* record = Find(tween)) KillAt(slots_[record->slot].index, complete);
+  if (const Entry entry = Find(tween)) KillAt(slots_[entry.control->slot].index, complete);
 }
 
 void TweenRunner::SetLink(const Tween& tween, const Object& object) {
-  if (TweenRecord* record = Find(tween)) record->link = object.Handle();
+  if (const Entry entry = Find(tween)) entry.control->link = object.Handle();
 }
 
 void TweenRunner::OnObjectDestroyed(SceneObject& object) { KillLinkedTo(object); }
@@ -222,57 +294,34 @@ void TweenRunner::OnComponentDestroyed(Component& component) { KillLinkedTo(comp
 
 void TweenRunner::KillLinkedTo(const Object& object) {
   const ObjectHandle handle = object.Handle();
-  for (std::size_t i = 0; i < records_.size(); ++i) {
-    const TweenRecord& record = records_[i];
-    if (!record.killed && (SameObject(record.owner, handle) || SameObject(record.link, handle))) KillAt(i, false);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const TweenControl& control = controls_[i];
+    if (!control.killed && (SameObject(control.owner, handle) || SameObject(control.link, handle))) KillAt(i, false);
   }
 }
 
 void TweenRunner::Compact() {
   if (updating_ > 0 || records_.size() == activeCount_) return;
-  // What the dead tweens hold is freed after the list is whole again: its destructors may call in.
+  // What the dead tweens hold is freed after the lists are whole again: its destructors may call in.
   std::vector<std::unique_ptr<TweenExtras>> dropped;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < records_.size(); ++i) {
-    TweenRecord& record = records_[i];
-    if (record.killed) {
-      slots_[record.slot].serial = 0;
-      freeSlots_.push_back(record.slot);
-      if (record.extras) dropped.push_back(std::move(record.extras));
+    TweenControl& control = controls_[i];
+    if (control.killed) {
+      slots_[control.slot].serial = 0;
+      freeSlots_.push_back(control.slot);
+      if (control.extras) dropped.push_back(std::move(control.extras));
       continue;
     }
-    if (kept != i) records_[kept] = std::move(record);
-    slots_[records_[kept].slot].index = static_cast<std::uint32_t>(kept);
+    if (kept != i) {
+      records_[kept] = records_[i];
+      controls_[kept] = std::move(control);
+    }
+    slots_[controls_[kept].slot].index = static_cast<std::uint32_t>(kept);
     ++kept;
   }
   records_.resize(kept);
-}
-
-TweenRunner::Progress TweenRunner::ProgressOf(const TweenRecord& record) {
-  const double position = std::max(0.0, record.elapsed - record.delay);
-  if (record.duration <= 0.0f) return FinalProgress(record);
-  const double duration = record.duration;
-  if (record.loops != Tween::kEndless && position + kTimeTolerance >= duration * record.loops) {
-    return FinalProgress(record);
-  }
-  const double loop = std::floor(position / duration);
-  return {static_cast<std::int32_t>(loop), static_cast<float>((position - loop * duration) / duration), false};
-}
-
-TweenRunner::Progress TweenRunner::FinalProgress(const TweenRecord& record) {
-  if (record.loops != Tween::kEndless && record.duration > 0.0f) return {record.loops - 1, 1.0f, true};
-  // Without an end (or without a duration) the tween ends where its current loop ends.
-  const double position = std::max(0.0, record.elapsed - record.delay);
-  const double loop = record.duration > 0.0f ? std::floor(position / record.duration) : 0.0;
-  return {static_cast<std::int32_t>(loop), 1.0f, true};
-}
-
-TweenStep TweenRunner::StepOf(const TweenRecord& record, const Progress& progress) {
-  const bool back = record.loopType == LoopType::Yoyo && progress.loop % 2 == 1;
-  const float linear = back ? 1.0f - progress.time : progress.time;
-  const float eased = record.ease == Ease::Custom ? record.extras->curve(linear) : EaseValue(record.ease, linear);
-  const float done = record.loopType == LoopType::Incremental ? static_cast<float>(progress.loop) : 0.0f;
-  return {done + eased, linear};
+  controls_.resize(kept);
 }
 
 }  // namespace engine

@@ -27,12 +27,18 @@ class TweenRunner final : public SceneObserver {
   static TweenRunner& Current();
   static TweenRunner* CurrentOrNull();
 
+  // An active tween's two parts; both null for a tween that is gone. Valid until the next tween
+  // is made.
+  struct Entry {
+    TweenRecord* record = nullptr;
+    TweenControl* control = nullptr;
+    explicit operator bool() const { return record != nullptr; }
+  };
+
   // A new tween of `kind` on `target` (which dies with `owner`, if given); `end` is the end value
   // as given, in the kind's channels.
   Tween Create(const TweenKind& kind, void* target, const Object* owner, const Vec4& end, float duration);
-  // The record of an active tween, or nullptr. Valid until the next tween is created.
-  TweenRecord* Find(const Tween& tween);
-  const TweenRecord* Find(const Tween& tween) const;
+  Entry Find(const Tween& tween);
 
   void Update(float scaledDelta, float unscaledDelta);
   std::size_t ActiveCount() const { return activeCount_; }
@@ -50,23 +56,17 @@ class TweenRunner final : public SceneObserver {
     std::uint32_t serial = 0;
     std::uint32_t index = 0;
   };
-  struct Progress {
-    std::int32_t loop = 0;
-    float time = 0.0f;  // linear time through the loop
-    bool complete = false;
-  };
-
+  void Start(std::size_t index);
   void Advance(std::size_t index);
-  void Notify(std::size_t index, const Progress& progress);
+  void Notify(std::size_t index, std::int32_t loop, bool complete);
   void Finish(std::size_t index);
   void KillAt(std::size_t index, bool complete);
   void KillLinkedTo(const Object& object);
   void Compact();
-  static Progress ProgressOf(const TweenRecord& record);
-  static Progress FinalProgress(const TweenRecord& record);
-  static TweenStep StepOf(const TweenRecord& record, const Progress& progress);
 
+  // Two lists side by side, in creation order: a tween's values and its control share an index.
   std::vector<TweenRecord> records_;
+  std::vector<TweenControl> controls_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t activeCount_ = 0;

@@ -31,15 +31,16 @@ T& FieldOf(const TweenRecord& record) {
 template <class T>
 constexpr TweenKind kFieldKind{
     [](TweenRecord& record) { StartLinear(record, TweenChannels<T>::Pack(FieldOf<T>(record))); },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       FieldOf<T>(record) = TweenChannels<T>::Unpack(LinearValue(record, step.amount));
     },
-    &ReverseLinear};
+    &ReverseLinear,
+    static_cast<std::uint8_t>(sizeof(T) / sizeof(float))};
 
 template <class T>
 constexpr TweenKind kAccessorKind{
     [](TweenRecord& record) { StartLinear(record, TweenChannels<T>::Pack(AccessorsOf<T>(record).getter())); },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       AccessorsOf<T>(record).setter(TweenChannels<T>::Unpack(LinearValue(record, step.amount)));
     },
     &ReverseLinear};
@@ -51,7 +52,7 @@ constexpr TweenKind kAccessorKind<Quat>{
       const Quat given = UnpackRotation(record.change);
       StartRotation(record, from, record.relative ? given * from : given);
     },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       AccessorsOf<Quat>(record).setter(RotationValue(record, step.amount));
     },
     &ReverseRotation};
@@ -59,7 +60,7 @@ constexpr TweenKind kAccessorKind<Quat>{
 // Fades keep the alpha in the x channels and read the colour back on every update.
 constexpr TweenKind kFadeKind{
     [](TweenRecord& record) { StartLinear(record, Vec4(AccessorsOf<Color>(record).getter().a, 0.0f, 0.0f, 0.0f)); },
-    [](TweenRecord& record, const TweenStep& step) {
+    [](TweenRecord& record, TweenStep step) {
       const Accessors<Color>& accessors = AccessorsOf<Color>(record);
       accessors.setter(accessors.getter().WithAlpha(LinearValue(record, step.amount).x));
     },
@@ -67,7 +68,7 @@ constexpr TweenKind kFadeKind{
 
 constexpr TweenKind kFadeFieldKind{
     [](TweenRecord& record) { StartLinear(record, Vec4(FieldOf<Color>(record).a, 0.0f, 0.0f, 0.0f)); },
-    [](TweenRecord& record, const TweenStep& step) { FieldOf<Color>(record).a = LinearValue(record, step.amount).x; },
+    [](TweenRecord& record, TweenStep step) { FieldOf<Color>(record).a = LinearValue(record, step.amount).x; },
     &ReverseLinear};
 
 // The accessors live in the tween's extras; the record's target points straight at them.
@@ -78,7 +79,7 @@ Tween AccessorTween(const TweenKind& kind, std::function<T()> getter, std::funct
   Accessors<T>* target = accessors.get();
   TweenRunner& runner = TweenRunner::Current();
   const Tween tween = runner.Create(kind, target, nullptr, end, duration);
-  runner.Find(tween)->Extras().payload = std::move(accessors);
+  runner.Find(tween).control->Extras().payload = std::move(accessors);
   return tween;
 }
 
