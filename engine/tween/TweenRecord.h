@@ -62,8 +62,9 @@ struct alignas(64) TweenRecord {
   void* target = nullptr;
   double elapsed = 0.0;  // seconds played, counted from the end of the delay (negative before)
   double inverseDuration = 0.0;  // 0 for a tween without duration
-  // Started, playing, single loop on scaled time, no callbacks: the runner's short way. Anything
-  // that changes a tween clears it; the runner's full update sets it again when it holds.
+  // Started, playing, single loop on scaled time, no update callback or curve of its own: the
+  // runner's short way. Anything that changes a tween clears it; the runner's full update sets
+  // it again when it holds.
   bool shortWay = false;
   Ease ease = Ease::OutQuad;
   std::uint8_t fieldFloats = 0;  // the kind's

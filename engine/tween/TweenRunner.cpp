@@ -94,9 +94,12 @@ inline void ShortStep(TweenRecord& record, const TweenControl& control, float ti
   }
 }
 
+// Ends, completions and kills go the full way anyway; what rules the short way out is a callback
+// or a curve of its own on every update.
 bool TakesShortWay(const TweenControl& control) {
+  const TweenExtras* extras = control.extras.get();
   return control.started && !control.killed && !control.paused && !control.unscaled && control.loops == 1 &&
-         control.extras == nullptr && control.duration > 0.0;
+         control.duration > 0.0 && (extras == nullptr || (!extras->onUpdate && !extras->curve));
 }
 
 }  // namespace
@@ -182,11 +185,11 @@ void TweenRunner::Update(float scaledDelta, float unscaledDelta) {
   const std::size_t count = records_.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenRecord& record = records_[i];
-    if (record.shortWay) {
+    if (record.shortWay) [[likely]] {
       // Most tweens are in the middle of a plain run: no start, no loop, no callback, no end.
       record.elapsed += scaled;
       const double played = Played(record);
-      if (played < kShortWayEnd) {
+      if (played < kShortWayEnd) [[likely]] {
         ShortStep(record, controls_[i], static_cast<float>(played));
         continue;
       }

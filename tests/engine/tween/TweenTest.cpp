@@ -95,6 +95,30 @@ TEST_F(TweenTest, RelativeEndsAreOffsetsAndFromPlaysBackToTheCurrentValue) {
   EXPECT_EQ(value_, 5.0f);
 }
 
+TEST_F(TweenTest, ValuesGoThroughTheirAccessorsAndFadesKeepTheOtherChannels) {
+  engine::Vec3 offset(0.0f);
+  engine::Quat turn = engine::EulerRotation({0.0f, 350.0f, 0.0f});
+  engine::Color tint = engine::Color::Red().WithAlpha(0.0f);
+  engine::Color shade = engine::Color::Blue();
+  Tweens::To<engine::Vec3>([&] { return offset; }, [&](engine::Vec3 v) { offset = v; }, {2.0f, 4.0f, 6.0f}, 1.0f)
+      .SetEase(Ease::Linear);
+  Tweens::To<engine::Quat>([&] { return turn; }, [&](engine::Quat q) { turn = q; },
+                           engine::EulerRotation({0.0f, 10.0f, 0.0f}), 1.0f)
+      .SetEase(Ease::Linear);
+  Tweens::Fade([&] { return tint; }, [&](engine::Color c) { tint = c; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+  Tweens::Fade(shade, 0.0f, 1.0f).SetEase(Ease::Linear);
+  world_.StepFrames(30);
+  EXPECT_NEAR(offset.y, 2.0f, 1e-4f);
+  EXPECT_LT(engine::AngleBetween(turn, engine::kIdentityRotation), 0.05f) << "the shortest way from 350 to 10 passes 0";
+  EXPECT_NEAR(tint.a, 0.5f, 1e-4f);
+  EXPECT_NEAR(shade.a, 0.5f, 1e-4f);
+  tint.g = 1.0f;
+  world_.StepFrames(30);
+  EXPECT_EQ(tint, engine::Color(1.0f, 1.0f, 0.0f, 1.0f)) << "a fade writes only the alpha";
+  EXPECT_EQ(shade, engine::Color::Blue().WithAlpha(0.0f));
+  EXPECT_NEAR(engine::EulerAngles(turn).y, 10.0f, 1e-2f);
+}
+
 struct LoopCase {
   LoopType type;
   int loops;
