@@ -8,16 +8,19 @@ namespace engine {
 namespace {
 
 // The project file's "scheduler" section: {"slowUpdateRate": 7}.
-void ReadSchedulerSection(const Json& section, ReadContext& context) {
-  if (!section.is_object()) context.Fail("expected an object, got " + DescribeJsonType(section));
-  for (const auto& [key, value] : section.items()) {
-    const FieldScope scope(context, key);
-    if (key != "slowUpdateRate") context.Fail("the scheduler has no setting \"" + key + "\"");
-    float rate = 0.0f;
-    Codec<float>::Read(rate, value, context);
-    if (!(rate > 0.0f)) context.Fail("the slow-update rate must be positive");
-    Scheduler::SetSlowUpdateRate(rate);
+struct SchedulerSettings {
+  float slowUpdateRate = Scheduler::kDefaultSlowUpdateRate;
+
+  static void Describe(TypeBuilder<SchedulerSettings>& type) {
+    type.Field("slowUpdateRate", &SchedulerSettings::slowUpdateRate);
   }
+};
+
+void ReadSchedulerSection(const Json& section, ReadContext& context) {
+  SchedulerSettings settings;
+  Codec<SchedulerSettings>::Read(settings, section, context);
+  if (!(settings.slowUpdateRate > 0.0f)) context.Fail("the slow-update rate must be positive");
+  Scheduler::SetSlowUpdateRate(settings.slowUpdateRate);
 }
 
 struct SectionRegistrar {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/assets/DataSections.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Enum.h"
 #include "engine/tween/Tweens.h"
 
@@ -9,15 +10,16 @@ namespace engine {
 namespace {
 
 // The project file's "tweens" section: {"defaultEase": "OutQuad"}.
+struct TweenSettings {
+  Ease defaultEase = Ease::OutQuad;
+
+  static void Describe(TypeBuilder<TweenSettings>& type) { type.Field("defaultEase", &TweenSettings::defaultEase); }
+};
+
 void ReadTweensSection(const Json& section, ReadContext& context) {
-  if (!section.is_object()) context.Fail("expected an object, got " + DescribeJsonType(section));
-  for (const auto& [key, value] : section.items()) {
-    const FieldScope scope(context, key);
-    if (key != "defaultEase") context.Fail("the tweens have no setting \"" + key + "\"");
-    Ease ease = Ease::OutQuad;
-    Codec<Ease>::Read(ease, value, context);
-    Tweens::SetDefaultEase(ease);
-  }
+  TweenSettings settings;
+  Codec<TweenSettings>::Read(settings, section, context);
+  Tweens::SetDefaultEase(settings.defaultEase);
 }
 
 struct SectionRegistrar {

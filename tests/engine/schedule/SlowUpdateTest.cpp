@@ -78,7 +78,7 @@ TEST(SlowUpdate, BrokenSettingsStopLoadingWithOneClearError) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"scheduler": {"slowUpdateRate": 0}})", "must be positive"},
       {R"({"scheduler": {"slowUpdateRate": "fast"}})", "expected a number"},
-      {R"({"scheduler": {"tickRate": 3}})", "no setting \"tickRate\""},
+      {R"({"scheduler": {"tickRate": 3}})", "field \"scheduler.tickRate\": no such field"},
       {R"({"scheduler": 7})", "expected an object"},
   };
   for (const auto& [project, message] : cases) {

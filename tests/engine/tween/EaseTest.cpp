@@ -78,7 +78,7 @@ TEST(DefaultEase, BrokenSettingsStopLoadingWithOneClearError) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"tweens": {"defaultEase": "Wobbly"}})", "\"Wobbly\" is not one of Linear, InSine"},
       {R"({"tweens": {"defaultEase": "Custom"}})", "is not one of"},
-      {R"({"tweens": {"ease": "Linear"}})", "no setting \"ease\""},
+      {R"({"tweens": {"ease": "Linear"}})", "field \"tweens.ease\": no such field"},
       {R"({"tweens": []})", "expected an object"},
   };
   for (const auto& [project, message] : cases) {
