@@ -19,8 +19,6 @@ class RoutineHandle {
   void Resume() const;
   void Kill() const;
 
-  friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
-
  private:
   friend class Scheduler;
   RoutineHandle(std::uint32_t slot, std::uint64_t id) : slot_(slot), id_(id) {}

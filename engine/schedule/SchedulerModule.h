@@ -13,8 +13,6 @@ class SchedulerModule final : public EngineModule {
   void Update() override;
   void LateUpdate() override;
 
-  Scheduler& GetScheduler() { return scheduler_; }
-
  private:
   Scheduler scheduler_;
 };

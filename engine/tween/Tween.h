@@ -73,8 +73,6 @@ class Tween {
   float Duration() const;
   int CompletedLoops() const;
 
-  friend bool operator==(const Tween&, const Tween&) = default;
-
  private:
   friend class TweenRunner;
   Tween(std::uint32_t slot, std::uint32_t serial) : slot_(slot), serial_(serial) {}

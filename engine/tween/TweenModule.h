@@ -10,8 +10,6 @@ class TweenModule final : public EngineModule {
  public:
   void Update() override;
 
-  TweenRunner& Runner() { return runner_; }
-
  private:
   TweenRunner runner_;
 };

@@ -70,6 +70,7 @@ struct alignas(64) TweenRecord {
   std::uint8_t fieldFloats = 0;  // the kind's
   bool relative = false;
 };
+static_assert(sizeof(TweenRecord) == 64, "a tween's values fill one cache line");
 
 // The rest of a tween: its kind, timeline, state, callbacks and what it dies with.
 struct TweenControl {

@@ -7,8 +7,6 @@
 // rotation as (x, y, z, w) and `change` the rotation vector (axis times angle in radians) from
 // the start to the end, taken the shortest way; the value at p turns the start by p times it.
 
-#include <concepts>
-
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenRecord.h"
@@ -37,13 +35,6 @@ template <>
 struct TweenChannels<Color> {
   static Vec4 Pack(const Color& value) { return value.ToVec4(); }
   static Color Unpack(const Vec4& channels) { return Color(channels); }
-};
-
-// Values a tween can move along a straight line.
-template <class T>
-concept LinearTweenValue = requires(const T& value, const Vec4& channels) {
-  { TweenChannels<T>::Pack(value) } -> std::same_as<Vec4>;
-  { TweenChannels<T>::Unpack(channels) } -> std::same_as<T>;
 };
 
 // `current` becomes the start; the end as given (absolute, or relative to the start) the change.

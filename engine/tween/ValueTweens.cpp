@@ -62,7 +62,8 @@ constexpr TweenKind kFadeKind{
     [](TweenRecord& record) { StartLinear(record, Vec4(AccessorsOf<Color>(record).getter().a, 0.0f, 0.0f, 0.0f)); },
     [](TweenRecord& record, TweenStep step) {
       const Accessors<Color>& accessors = AccessorsOf<Color>(record);
-      accessors.setter(accessors.getter().WithAlpha(LinearValue(record, step.amount).x));
+      const float alpha = LinearValue(record, step.amount).x;
+      accessors.setter(accessors.getter().WithAlpha(alpha));
     },
     &ReverseLinear};
 
