@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Codec.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Component.h"
