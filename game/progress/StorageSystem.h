@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/SharedAsset.h"
+#include "game/core/BrenvikSystem.h"
+#include "game/progress/BVUtility_PersistentStorage.h"
+#include "game/progress/EncryptionSecrets.h"
+#include "game/progress/StoredGameData.h"
+
+// Keeps the player's progress in the save file: loads it into the stored variables when its
+// sequence runs, and writes it whenever one of its save channels is raised.
+//
+// A save file that is not JSON at all is copied aside (as "<name>.unreadable") before anything can
+// overwrite it, and the game goes on with the authored values.
+class StorageSystem : public Brenvik::Systems::Core::BrenvikSystem {
+ public:
+  static void Describe(engine::TypeBuilder<StorageSystem>& type);
+
+  void Initialize() override;
+  void Load();
+  void Save();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLoaded(engine::ReadContext& context, const std::filesystem::path& dataFolder) override;
+
+  // Save channels may be channels of any kind (LevelEnd carries a bool); their values are ignored.
+  std::vector<engine::SharedAsset*> onSaveEvents;
+  std::string fileName = "data.pv";
+
+ private:
+  BVUtility_PersistentStorage& Storage();
+  void KeepUnreadableFile();
+
+  StoredGameData _gameData;
+  Brenvik::EncryptionSecrets* _encryption = nullptr;
+  std::unique_ptr<BVUtility_PersistentStorage> _storageUtility;
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Time.h"
+#include "game/core/SimpleEvent.h"
+#include "game/feedback/TimeScalingSystem.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Time;
+using testing_support::TestData;
+using testing_support::TestWorld;
+
+class TimeScaling : public testing::Test {
+ protected:
+  TimeScaling() {
+    world.Load(TestData().Shared("shared/time.json", R"([
+        {"name": "Restart", "type": "SimpleEvent"},
+        {"name": "Time", "type": "TimeScalingSystem", "_slowMotionValue": 0.25, "_transitionTime": 0.5,
+         "_onRestart": "Restart", "_ease": "Linear"}])"))
+        .Start();
+  }
+  TimeScalingSystem& Scaling() { return *world.Assets().Find<TimeScalingSystem>("Time"); }
+
+  TestWorld world;
+};
+
+TEST_F(TimeScaling, AnInstantSlowMotionScalesTimeAndTheFixedStepTogether) {
+  Scaling().SlowMotion(0.2f, 0.0f);
+  world.StepFrames(1);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0.2f);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.004f);
+  Scaling().Reset(0.0f);
+  world.StepFrames(1);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f) << "restored when the reset completes";
+}
+
+TEST_F(TimeScaling, AResetInterruptsASlowMotionFromWhereItGot) {
+  Scaling().SlowMotion();  // to 0.25 over 0.5 s of game time
+  world.StepFrames(10);
+  const float reached = Time::TimeScale();
+  EXPECT_LT(reached, 1.0f);
+  EXPECT_GT(reached, 0.25f);
+  Scaling().Reset(0.0f);
+  world.StepFrames(1);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+}
+
+TEST_F(TimeScaling, ASlowMotionInterruptingAResetKeepsItsOwnFixedStep) {
+  Scaling().SlowMotion(0.5f, 0.0f);
+  world.StepFrames(1);
+  Scaling().Reset(1.0f);
+  world.StepFrames(5);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.01f) << "a reset leaves the step slowed while it runs";
+  Scaling().SlowMotion(0.2f, 0.0f);
+  world.StepSeconds(3.0);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0.2f);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.004f) << "the killed reset never restored the step";
+}
+
+TEST_F(TimeScaling, OverlappingCausesShareOneTransitionAndTheFirstResetEndsBoth) {
+  Scaling().SlowMotion(0.2f, 0.0f);  // a platform's last kill
+  Scaling().SlowMotion(0.2f, 0.0f);  // a boss defeat
+  world.StepFrames(1);
+  Scaling().Reset(0.0f);
+  world.StepFrames(1);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(TimeScaling, RestartResetsOverTheTransitionTime) {
+  Scaling().SlowMotion(0.2f, 0.0f);
+  world.StepFrames(1);
+  world.Assets().Find<Brenvik::Systems::Core::Events::SimpleEvent>("Restart")->Invoke();
+  world.StepFrames(1);
+  EXPECT_LT(Time::TimeScale(), 1.0f) << "a 0.5 s transition, in scaled time";
+  world.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+}
+
+}  // namespace
