@@ -11,6 +11,8 @@ class World;
 struct EngineOptions {
   // No window, no audio device; a fixed 1/60 s frame clock.
   bool headless = true;
+  // Headless, but with an offscreen OpenGL context for pictures (screenshots, tests, benchmarks).
+  bool offscreenRendering = false;
 };
 
 // Adds the engine's modules to a world, in frame order. The executable and the test worlds both

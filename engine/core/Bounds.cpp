@@ -9,9 +9,7 @@ void Bounds::SetMinMax(const Vec3& min, const Vec3& max) {
 
 void Bounds::Encapsulate(const Vec3& point) { SetMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
 
-void Bounds::Encapsulate(const Bounds& other) {
-  SetMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
-}
+void Bounds::Encapsulate(const Bounds& other) { SetMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max())); }
 
 bool Bounds::Contains(const Vec3& point) const {
   const Vec3 offset = glm::abs(point - center);

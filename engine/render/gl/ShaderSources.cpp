@@ -1,0 +1,155 @@
+#include "engine/render/gl/ShaderSources.h"
+
+namespace engine::gl {
+
+// Fog, shared by the 3D fragment programs (placed before them): uFog = (mode, start, end,
+// density), mode 0 none, 1 linear, 2 exponential, 3 exponential squared.
+const char* const kFog = R"(
+uniform vec4 uFog;
+uniform vec3 uFogColor;
+float FogKeep(float depth) {
+  if (uFog.x < 0.5) return 1.0;
+  float keep;
+  if (uFog.x < 1.5) keep = (uFog.z - depth) / max(uFog.z - uFog.y, 1e-4);
+  else if (uFog.x < 2.5) keep = exp(-uFog.w * depth);
+  else keep = exp(-(uFog.w * depth) * (uFog.w * depth));
+  return clamp(keep, 0.0, 1.0);
+}
+)";
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams;
+uniform mat4 uWorldToClip;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec4 uUvTransform;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDepth;
+flat out float vProgress;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vColor = aColor;
+  vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
+  vProgress = aParams.x;
+  gl_Position = uWorldToClip * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDepth;
+flat in float vProgress;
+uniform sampler2D uBaseMap;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+#ifdef REVEAL
+  if (vWorldPosition.y > vProgress) discard;
+#endif
+  vec4 color = texture(uBaseMap, vUv) * vColor;
+#ifdef LIT
+  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  float diffuse = max(dot(normal, -uLightDirection), 0.0);
+  color.rgb *= uAmbient + uLightColor * diffuse;
+#endif
+  color.rgb = mix(uFogColor, color.rgb, FogKeep(vDepth));
+  fragColor = color;
+}
+)";
+
+const char* const kDynamicVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uWorldToClip;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec4 uUvTransform;
+out vec2 vUv;
+out vec4 vColor;
+out float vDepth;
+void main() {
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vColor = aColor;
+  vDepth = dot(aPosition - uCameraPosition, uCameraForward);
+  gl_Position = uWorldToClip * vec4(aPosition, 1.0);
+}
+)";
+
+// Added light fades to nothing in fog rather than to the fog's colour.
+const char* const kDynamicFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vDepth;
+uniform sampler2D uBaseMap;
+uniform vec4 uTint;
+uniform float uAdditive;
+out vec4 fragColor;
+void main() {
+  vec4 color = texture(uBaseMap, vUv) * vColor * uTint;
+  float keep = FogKeep(vDepth);
+  color.rgb = mix(mix(uFogColor, color.rgb, keep), color.rgb * keep, uAdditive);
+  fragColor = color;
+}
+)";
+
+// One triangle that covers the screen; uv runs 0..1 over the visible part.
+const char* const kFullScreenVertex = R"(
+out vec2 vScreen;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vScreen = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vScreen;
+uniform mat4 uClipToWorld;
+uniform vec3 uCameraPosition;
+uniform vec4 uTopColor;
+uniform vec4 uHorizonColor;
+uniform vec4 uBottomColor;
+uniform float uExponent;
+out vec4 fragColor;
+void main() {
+  vec4 far = uClipToWorld * vec4(vScreen * 2.0 - 1.0, 1.0, 1.0);
+  vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+  float height = direction.y;
+  vec4 color = height >= 0.0 ? mix(uHorizonColor, uTopColor, pow(height, uExponent))
+                             : mix(uHorizonColor, uBottomColor, pow(-height, uExponent));
+  fragColor = vec4(color.rgb, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+in vec2 vScreen;
+uniform sampler2D uBaseMap;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uBaseMap, vScreen) * uColor;
+}
+)";
+
+}  // namespace engine::gl
