@@ -102,6 +102,7 @@ CameraView Camera::View() const {
   view.frustum = Frustum(view.worldToClip);
   view.cullingMask = cullingMask_;
   view.pixelSize = {PixelWidth(), PixelHeight()};
+  view.pixelsPerUnit = static_cast<float>(PixelHeight()) * 0.5f / TanHalfFieldOfView();
   return view;
 }
 

@@ -19,6 +19,8 @@ struct CameraView {
   Frustum frustum;
   LayerMask cullingMask = LayerMask::Everything();
   Vec2Int pixelSize{1, 1};
+  // Pixels per world unit at a depth of one unit (a size s at depth d spans s / d × this).
+  float pixelsPerUnit = 1.0f;
 
   // Distance in front of the camera along its forward axis (what fog and sorting use).
   float Depth(const Vec3& world) const { return glm::dot(world - position, forward); }

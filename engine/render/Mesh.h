@@ -10,13 +10,17 @@
 
 namespace engine {
 
+class Mesh;
+using MeshPointer = std::shared_ptr<const Mesh>;
+
 // Triangles with a normal and a texture coordinate per vertex. Front faces wind clockwise seen
 // from outside, as usual in a left-handed world. Meshes never change once made, so renderers
-// share them.
+// share them. A mesh may have a coarser version of itself that is drawn instead when it looks
+// small on the screen.
 class Mesh {
  public:
   Mesh(std::string name, std::vector<Vec3> positions, std::vector<Vec3> normals, std::vector<Vec2> uvs,
-       std::vector<std::uint32_t> indices);
+       std::vector<std::uint32_t> indices, MeshPointer lowerDetail = nullptr);
 
   const std::string& Name() const { return name_; }
   // Unique over the run: the graphics device keeps the GPU copy under it.
@@ -26,6 +30,10 @@ class Mesh {
   const std::vector<Vec2>& Uvs() const { return uvs_; }
   const std::vector<std::uint32_t>& Indices() const { return indices_; }
   const Bounds& LocalBounds() const { return bounds_; }
+  const MeshPointer& LowerDetail() const { return lowerDetail_; }
+  // The version to draw when the mesh's bounds span `pixels` from centre to corner: this one
+  // down to 48 pixels, each coarser version down to a third of the one before.
+  const Mesh& ForScreenRadius(float pixels) const;
 
  private:
   std::string name_;
@@ -35,8 +43,7 @@ class Mesh {
   std::vector<Vec2> uvs_;
   std::vector<std::uint32_t> indices_;
   Bounds bounds_;
+  MeshPointer lowerDetail_;
 };
-
-using MeshPointer = std::shared_ptr<const Mesh>;
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
@@ -34,10 +36,12 @@ void MeshRenderer::Collect(DrawList& list, const CameraView& view) const {
   }
   if (!mesh_ || SharedMaterial() == nullptr) return;
   MeshDraw draw;
-  draw.mesh = mesh_.get();
+  draw.model = GetTransform().LocalToWorldMatrix();
+  const Bounds bounds = mesh_->LocalBounds().Transformed(draw.model);
+  const float depth = std::max(view.Depth(bounds.center), kEpsilon);
+  draw.mesh = &mesh_->ForScreenRadius(glm::length(bounds.extents) / depth * view.pixelsPerUnit);
   draw.material = SharedMaterial();
   draw.baseMap = DrawnTexture();
-  draw.model = GetTransform().LocalToWorldMatrix();
   draw.color = DrawnColor();
   draw.params.x = DrawnFloat(ShaderProperties::kProgress);
   list.AddMesh(draw, view.Depth(Vec3(draw.model[3])));

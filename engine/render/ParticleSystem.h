@@ -89,8 +89,24 @@ class ParticleSystem final : public Renderer {
   void SetLooping(bool looping) { looping_ = looping; }
   float RateOverTime() const { return rateOverTime_; }
   void SetRateOverTime(float perSecond) { rateOverTime_ = perSecond; }
+  const MinMaxFloat& StartLifetime() const { return startLifetime_; }
+  void SetStartLifetime(const MinMaxFloat& seconds) { startLifetime_ = seconds; }
+  const MinMaxFloat& StartSpeed() const { return startSpeed_; }
+  void SetStartSpeed(const MinMaxFloat& speed) { startSpeed_ = speed; }
+  const MinMaxFloat& StartSize() const { return startSize_; }
+  void SetStartSize(const MinMaxFloat& size) { startSize_ = size; }
   const MinMaxColor& StartColor() const { return startColor_; }
   void SetStartColor(const MinMaxColor& color) { startColor_ = color; }
+  float GravityModifier() const { return gravityModifier_; }
+  void SetGravityModifier(float modifier) { gravityModifier_ = modifier; }
+  ParticleShape Shape() const { return shape_; }
+  void SetShape(ParticleShape shape) { shape_ = shape; }
+  // Of the sphere, or of the cone's base.
+  float Radius() const { return radius_; }
+  void SetRadius(float radius) { radius_ = radius; }
+  // How far the cone opens, in degrees.
+  float Angle() const { return angle_; }
+  void SetAngle(float degrees) { angle_ = degrees; }
   int MaxParticles() const { return maxParticles_; }
   void SetMaxParticles(int count) { maxParticles_ = count; }
 

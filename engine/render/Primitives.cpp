@@ -6,8 +6,13 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 16;
-constexpr int kRings = 12;
+// Segments round and rings from pole to pole of the round shapes, finest first; the coarser
+// versions are drawn when the shape looks small.
+struct Detail {
+  int segments;
+  int rings;
+};
+constexpr std::array<Detail, 3> kDetails{{{12, 8}, {8, 6}, {6, 4}}};
 
 // Collects vertices and triangles; each triangle is wound clockwise seen from the side its
 // vertex normals point to, whatever order it is given in.
@@ -55,23 +60,24 @@ class MeshBuilder {
     }
   }
 
-  // A flat disc at height `y` facing `facing` (+1 up, −1 down).
-  void Disc(float y, float radius, float facing) {
+  // A flat disc of `segments` at height `y` facing `facing` (+1 up, −1 down).
+  void Disc(int segments, float y, float radius, float facing) {
     const Vec3 normal{0.0f, facing, 0.0f};
     const std::uint32_t centre = Vertex({0.0f, y, 0.0f}, normal, {0.5f, 0.5f});
     const auto first = static_cast<std::uint32_t>(positions_.size());
-    for (int i = 0; i <= kSegments; ++i) {
-      const float angle = 2.0f * kPi * static_cast<float>(i) / kSegments;
+    for (int i = 0; i <= segments; ++i) {
+      const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
       const Vec2 direction{std::cos(angle), std::sin(angle)};
       Vertex({direction.x * radius, y, direction.y * radius}, normal, Vec2(0.5f) + direction * 0.5f);
     }
-    for (int i = 0; i < kSegments; ++i)
+    for (int i = 0; i < segments; ++i) {
       Triangle(centre, first + static_cast<std::uint32_t>(i), first + static_cast<std::uint32_t>(i) + 1);
+    }
   }
 
-  MeshPointer Build(std::string name) {
+  MeshPointer Build(std::string name, MeshPointer lowerDetail = nullptr) {
     return std::make_shared<const Mesh>(std::move(name), std::move(positions_), std::move(normals_), std::move(uvs_),
-                                        std::move(indices_));
+                                        std::move(indices_), std::move(lowerDetail));
   }
 
  private:
@@ -112,43 +118,37 @@ MeshPointer MakeCube() {
   return builder.Build("Cube");
 }
 
-MeshPointer MakeSphere() {
-  MeshBuilder builder;
-  builder.Grid(kSegments, kRings, [](const Vec2& uv) {
+void Sphere(MeshBuilder& builder, const Detail& detail) {
+  builder.Grid(detail.segments, detail.rings, [](const Vec2& uv) {
     const float latitude = kPi * (uv.y - 0.5f);
     const Vec3 normal = Around(uv.x) * std::cos(latitude) + Vec3(0.0f, std::sin(latitude), 0.0f);
     return Surface{normal * 0.5f, normal};
   });
-  return builder.Build("Sphere");
 }
 
-MeshPointer MakeCylinder() {
-  MeshBuilder builder;
-  builder.Grid(kSegments, 1, [](const Vec2& uv) {
+void Cylinder(MeshBuilder& builder, const Detail& detail) {
+  builder.Grid(detail.segments, 1, [](const Vec2& uv) {
     const Vec3 normal = Around(uv.x);
     return Surface{normal * 0.5f + Vec3(0.0f, uv.y * 2.0f - 1.0f, 0.0f), normal};
   });
-  builder.Disc(1.0f, 0.5f, 1.0f);
-  builder.Disc(-1.0f, 0.5f, -1.0f);
-  return builder.Build("Cylinder");
+  builder.Disc(detail.segments, 1.0f, 0.5f, 1.0f);
+  builder.Disc(detail.segments, -1.0f, 0.5f, -1.0f);
 }
 
-MeshPointer MakeCapsule() {
-  MeshBuilder builder;
+void Capsule(MeshBuilder& builder, const Detail& detail) {
   // Two half spheres, 0.5 above and below the middle; the equator rows meet along a straight
   // side of height 1.
   for (const float half : {-1.0f, 1.0f}) {
-    builder.Grid(kSegments, kRings / 2, [half](const Vec2& uv) {
+    builder.Grid(detail.segments, detail.rings / 2, [half](const Vec2& uv) {
       const float latitude = kPi * 0.5f * (half > 0.0f ? uv.y : uv.y - 1.0f);
       const Vec3 normal = Around(uv.x) * std::cos(latitude) + Vec3(0.0f, std::sin(latitude), 0.0f);
       return Surface{normal * 0.5f + Vec3(0.0f, 0.5f * half, 0.0f), normal};
     });
   }
-  builder.Grid(kSegments, 1, [](const Vec2& uv) {
+  builder.Grid(detail.segments, 1, [](const Vec2& uv) {
     const Vec3 normal = Around(uv.x);
     return Surface{normal * 0.5f + Vec3(0.0f, uv.y - 0.5f, 0.0f), normal};
   });
-  return builder.Build("Capsule");
 }
 
 MeshPointer MakePlane() {
@@ -165,15 +165,24 @@ MeshPointer MakeQuad() {
   return builder.Build("Quad");
 }
 
-MeshPointer MakeCone() {
-  MeshBuilder builder;
+void Cone(MeshBuilder& builder, const Detail& detail) {
   // The side's normal leans up by the slope of the side: radius 0.5 over height 1.
-  builder.Grid(kSegments, 1, [](const Vec2& uv) {
+  builder.Grid(detail.segments, 1, [](const Vec2& uv) {
     const Vec3 out = Around(uv.x);
     return Surface{out * 0.5f * (1.0f - uv.y) + Vec3(0.0f, uv.y - 0.5f, 0.0f), out + Vec3(0.0f, 0.5f, 0.0f)};
   });
-  builder.Disc(-0.5f, 0.5f, -1.0f);
-  return builder.Build("Cone");
+  builder.Disc(detail.segments, -0.5f, 0.5f, -1.0f);
+}
+
+// A round shape at every detail, the finest one pointing to the coarser ones.
+MeshPointer Round(const char* name, void (*shape)(MeshBuilder&, const Detail&)) {
+  MeshPointer coarser;
+  for (auto detail = kDetails.rbegin(); detail != kDetails.rend(); ++detail) {
+    MeshBuilder builder;
+    shape(builder, *detail);
+    coarser = builder.Build(name, coarser);
+  }
+  return coarser;
 }
 
 MeshPointer Make(PrimitiveType type) {
@@ -181,17 +190,17 @@ MeshPointer Make(PrimitiveType type) {
     case PrimitiveType::Cube:
       return MakeCube();
     case PrimitiveType::Sphere:
-      return MakeSphere();
+      return Round("Sphere", Sphere);
     case PrimitiveType::Cylinder:
-      return MakeCylinder();
+      return Round("Cylinder", Cylinder);
     case PrimitiveType::Capsule:
-      return MakeCapsule();
+      return Round("Capsule", Capsule);
     case PrimitiveType::Plane:
       return MakePlane();
     case PrimitiveType::Quad:
       return MakeQuad();
     case PrimitiveType::Cone:
-      return MakeCone();
+      return Round("Cone", Cone);
   }
   return MakeCube();
 }

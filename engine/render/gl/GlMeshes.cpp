@@ -14,7 +14,7 @@ struct MeshVertex {
 };
 
 constexpr GLuint kFirstInstanceAttribute = 3;
-constexpr GLuint kInstanceAttributes = 6;
+constexpr GLuint kInstanceAttributes = 10;
 
 const void* At(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -72,11 +72,17 @@ void GlMeshes::BindInstances(std::size_t first) const {
   const std::size_t base = first * sizeof(InstanceData);
   for (GLuint column = 0; column < 4; ++column) {
     glVertexAttribPointer(kFirstInstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
-                          At(base + offsetof(InstanceData, model) + column * 4 * sizeof(float)));
+                          At(base + offsetof(InstanceData, clip) + column * 4 * sizeof(float)));
   }
   glVertexAttribPointer(kFirstInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
+                        At(base + offsetof(InstanceData, heightRow)));
+  for (GLuint column = 0; column < 3; ++column) {
+    glVertexAttribPointer(kFirstInstanceAttribute + 5 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                          At(base + offsetof(InstanceData, normal) + column * 3 * sizeof(float)));
+  }
+  glVertexAttribPointer(kFirstInstanceAttribute + 8, 4, GL_FLOAT, GL_FALSE, stride,
                         At(base + offsetof(InstanceData, color)));
-  glVertexAttribPointer(kFirstInstanceAttribute + 5, 4, GL_FLOAT, GL_FALSE, stride,
+  glVertexAttribPointer(kFirstInstanceAttribute + 9, 4, GL_FLOAT, GL_FALSE, stride,
                         At(base + offsetof(InstanceData, params)));
 }
 

@@ -38,9 +38,15 @@ class GlMeshes {
   std::unordered_map<std::uint64_t, Uploaded> meshes_;
 };
 
-// What every instance of a batched draw carries.
+// What every instance of a batched draw carries; the CPU works out per instance what the vertex
+// shader would otherwise work out per vertex.
 struct InstanceData {
-  float model[16];
+  // Model to clip space for the camera being drawn.
+  float clip[16];
+  // The model matrix's second row: a vertex's world height is its dot product with it.
+  float heightRow[4];
+  // The inverse transpose of the model matrix's rotation and scale, for normals; three columns.
+  float normal[9];
   float color[4];
   float params[4];
 };

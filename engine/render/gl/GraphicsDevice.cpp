@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -38,6 +40,11 @@ void UseCulling(bool cull) {
   }
 }
 
+// The mesh program with its variant's defines in both stages.
+std::unique_ptr<GlProgram> MakeMeshProgram(std::string_view name, const std::string& defines) {
+  return std::make_unique<GlProgram>(name, defines + kMeshVertex, defines + kFog + kMeshFragment);
+}
+
 Vec4 FogUniform(const FogSettings& fog) {
   const float mode = !fog.enabled ? 0.0f : 1.0f + static_cast<float>(fog.mode);
   return {mode, fog.start, fog.end, fog.density};
@@ -45,8 +52,13 @@ Vec4 FogUniform(const FogSettings& fog) {
 
 Vec4 UvTransform(const Material& material) { return {material.MainTextureScale(), material.MainTextureOffset()}; }
 
-void CopyRecord(const MeshDraw& draw, InstanceData& record) {
-  std::memcpy(record.model, glm::value_ptr(draw.model), sizeof(record.model));
+void CopyRecord(const MeshDraw& draw, const Mat4& worldToClip, InstanceData& record) {
+  const Mat4 clip = worldToClip * draw.model;
+  std::memcpy(record.clip, glm::value_ptr(clip), sizeof(record.clip));
+  const Vec4 heightRow = glm::row(draw.model, 1);
+  std::memcpy(record.heightRow, glm::value_ptr(heightRow), sizeof(record.heightRow));
+  const glm::mat3 normal = glm::inverseTranspose(glm::mat3(draw.model));
+  std::memcpy(record.normal, glm::value_ptr(normal), sizeof(record.normal));
   std::memcpy(record.color, glm::value_ptr(draw.color), sizeof(record.color));
   std::memcpy(record.params, glm::value_ptr(draw.params), sizeof(record.params));
 }
@@ -54,10 +66,9 @@ void CopyRecord(const MeshDraw& draw, InstanceData& record) {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice()
-    : lit_(std::make_unique<GlProgram>("Lit", kMeshVertex, std::string("#define LIT\n") + kFog + kMeshFragment)),
-      unlit_(std::make_unique<GlProgram>("Unlit", kMeshVertex, std::string(kFog) + kMeshFragment)),
-      reveal_(std::make_unique<GlProgram>("Reveal", kMeshVertex,
-                                          std::string("#define LIT\n#define REVEAL\n") + kFog + kMeshFragment)),
+    : lit_(MakeMeshProgram("Lit", "#define LIT\n")),
+      unlit_(MakeMeshProgram("Unlit", "")),
+      reveal_(MakeMeshProgram("Reveal", "#define LIT\n#define REVEAL\n")),
       dynamic_(std::make_unique<GlProgram>("Dynamic", kDynamicVertex, std::string(kFog) + kDynamicFragment)),
       sky_(std::make_unique<GlProgram>("Sky", kFullScreenVertex, kSkyFragment)),
       overlay_(std::make_unique<GlProgram>("Overlay", kFullScreenVertex, kOverlayFragment)) {
@@ -156,11 +167,11 @@ void GraphicsDevice::Prepare(const GlProgram& program, const CameraView& view, c
   program.Set("uAmbient", lighting.ambient);
 }
 
-void GraphicsDevice::UploadInstances(const DrawList& list) {
+void GraphicsDevice::UploadInstances(const DrawList& list, const CameraView& view) {
   records_.resize(list.Opaque().size() + list.TransparentMeshes().size());
   std::size_t next = 0;
-  for (const MeshDraw& draw : list.Opaque()) CopyRecord(draw, records_[next++]);
-  for (const MeshDraw& draw : list.TransparentMeshes()) CopyRecord(draw, records_[next++]);
+  for (const MeshDraw& draw : list.Opaque()) CopyRecord(draw, view.worldToClip, records_[next++]);
+  for (const MeshDraw& draw : list.TransparentMeshes()) CopyRecord(draw, view.worldToClip, records_[next++]);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(records_.size() * sizeof(InstanceData)), records_.data(),
                GL_STREAM_DRAW);
@@ -246,7 +257,7 @@ void GraphicsDevice::DrawOverlays(const DrawList& list) {
 
 void GraphicsDevice::DrawScene(const DrawList& list, const CameraView& view, const SceneLighting& lighting) {
   prepared_.clear();
-  UploadInstances(list);
+  UploadInstances(list, view);
   UploadDynamic(list.Vertices(), list.Indices());
   DrawOpaque(list, view, lighting);
   DrawTransparent(list, view, lighting);

@@ -60,7 +60,7 @@ class GraphicsDevice {
  private:
   const GlProgram& MeshProgram(const Material& material) const;
   void Prepare(const GlProgram& program, const CameraView& view, const SceneLighting& lighting);
-  void UploadInstances(const DrawList& list);
+  void UploadInstances(const DrawList& list, const CameraView& view);
   void UploadDynamic(std::span<const DynamicVertex> vertices, std::span<const std::uint32_t> indices);
   void DrawOpaque(const DrawList& list, const CameraView& view, const SceneLighting& lighting);
   void DrawTransparent(const DrawList& list, const CameraView& view, const SceneLighting& lighting);

@@ -17,54 +17,69 @@ float FogKeep(float depth) {
 }
 )";
 
+// Each instance brings its own model-to-clip matrix (made on the CPU for the camera), the
+// model's height row (for the reveal) and its normal matrix, so a vertex costs one matrix
+// product; the depth in front of the camera is the clip position's w.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aColor;
-layout(location = 8) in vec4 aParams;
-uniform mat4 uWorldToClip;
-uniform vec3 uCameraPosition;
-uniform vec3 uCameraForward;
+layout(location = 3) in vec4 aClip0;
+layout(location = 4) in vec4 aClip1;
+layout(location = 5) in vec4 aClip2;
+layout(location = 6) in vec4 aClip3;
+layout(location = 7) in vec4 aHeightRow;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
+layout(location = 11) in vec4 aColor;
+layout(location = 12) in vec4 aParams;
 uniform vec4 uUvTransform;
-out vec3 vWorldPosition;
+#ifdef LIT
 out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDepth;
+#endif
+#ifdef REVEAL
+out float vHeight;
 flat out float vProgress;
+#endif
+out vec2 vUv;
+flat out vec4 vColor;
+out float vDepth;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  vWorldPosition = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vec4 position = vec4(aPosition, 1.0);
+  gl_Position = mat4(aClip0, aClip1, aClip2, aClip3) * position;
+#ifdef LIT
+  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+#endif
+#ifdef REVEAL
+  vHeight = dot(aHeightRow, position);
+  vProgress = aParams.x;
+#endif
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aColor;
-  vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
-  vProgress = aParams.x;
-  gl_Position = uWorldToClip * world;
+  vDepth = gl_Position.w;
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vWorldPosition;
+#ifdef LIT
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDepth;
-flat in float vProgress;
-uniform sampler2D uBaseMap;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+#endif
+#ifdef REVEAL
+in float vHeight;
+flat in float vProgress;
+#endif
+in vec2 vUv;
+flat in vec4 vColor;
+in float vDepth;
+uniform sampler2D uBaseMap;
 out vec4 fragColor;
 void main() {
 #ifdef REVEAL
-  if (vWorldPosition.y > vProgress) discard;
+  if (vHeight > vProgress) discard;
 #endif
   vec4 color = texture(uBaseMap, vUv) * vColor;
 #ifdef LIT
