@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/GlAttribute.h"
 
 namespace engine::gl {
 namespace {
@@ -15,8 +16,6 @@ struct MeshVertex {
 
 constexpr GLuint kFirstInstanceAttribute = 3;
 constexpr GLuint kInstanceAttributes = 10;
-
-const void* At(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
 
@@ -50,12 +49,9 @@ const GlMeshes::Uploaded& GlMeshes::Get(const Mesh& mesh) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                mesh.Indices().data(), GL_STATIC_DRAW);
   constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, At(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, At(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, At(offsetof(MeshVertex, uv)));
+  EnableFloatAttribute(0, 3, stride, offsetof(MeshVertex, position));
+  EnableFloatAttribute(1, 3, stride, offsetof(MeshVertex, normal));
+  EnableFloatAttribute(2, 2, stride, offsetof(MeshVertex, uv));
   for (GLuint i = 0; i < kInstanceAttributes; ++i) {
     glEnableVertexAttribArray(kFirstInstanceAttribute + i);
     glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
@@ -71,19 +67,16 @@ void GlMeshes::BindInstances(std::size_t first) const {
   constexpr auto stride = static_cast<GLsizei>(sizeof(InstanceData));
   const std::size_t base = first * sizeof(InstanceData);
   for (GLuint column = 0; column < 4; ++column) {
-    glVertexAttribPointer(kFirstInstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
-                          At(base + offsetof(InstanceData, clip) + column * 4 * sizeof(float)));
+    FloatAttribute(kFirstInstanceAttribute + column, 4, stride,
+                   base + offsetof(InstanceData, clip) + column * 4 * sizeof(float));
   }
-  glVertexAttribPointer(kFirstInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
-                        At(base + offsetof(InstanceData, heightRow)));
+  FloatAttribute(kFirstInstanceAttribute + 4, 4, stride, base + offsetof(InstanceData, heightRow));
   for (GLuint column = 0; column < 3; ++column) {
-    glVertexAttribPointer(kFirstInstanceAttribute + 5 + column, 3, GL_FLOAT, GL_FALSE, stride,
-                          At(base + offsetof(InstanceData, normal) + column * 3 * sizeof(float)));
+    FloatAttribute(kFirstInstanceAttribute + 5 + column, 3, stride,
+                   base + offsetof(InstanceData, normal) + column * 3 * sizeof(float));
   }
-  glVertexAttribPointer(kFirstInstanceAttribute + 8, 4, GL_FLOAT, GL_FALSE, stride,
-                        At(base + offsetof(InstanceData, color)));
-  glVertexAttribPointer(kFirstInstanceAttribute + 9, 4, GL_FLOAT, GL_FALSE, stride,
-                        At(base + offsetof(InstanceData, params)));
+  FloatAttribute(kFirstInstanceAttribute + 8, 4, stride, base + offsetof(InstanceData, color));
+  FloatAttribute(kFirstInstanceAttribute + 9, 4, stride, base + offsetof(InstanceData, params));
 }
 
 }  // namespace engine::gl

@@ -10,6 +10,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/GraphicsResources.h"
 #include "engine/render/Material.h"
+#include "engine/render/gl/GlAttribute.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/ShaderSources.h"
 
@@ -82,12 +83,9 @@ GraphicsDevice::GraphicsDevice()
   glGenBuffers(1, &dynamicIndices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIndices_);
   constexpr auto stride = static_cast<GLsizei>(sizeof(DynamicVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, At(offsetof(DynamicVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, At(offsetof(DynamicVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, At(offsetof(DynamicVertex, color)));
+  EnableFloatAttribute(0, 3, stride, offsetof(DynamicVertex, position));
+  EnableFloatAttribute(1, 2, stride, offsetof(DynamicVertex, uv));
+  EnableFloatAttribute(2, 4, stride, offsetof(DynamicVertex, color));
   glBindVertexArray(0);
   // Front faces wind clockwise in the left-handed world, and stay so on screen.
   glFrontFace(GL_CW);

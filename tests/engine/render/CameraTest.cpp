@@ -21,6 +21,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
 }
 
 struct ViewCase {
+  const char* name;
   float fieldOfView;
   int width;
   int height;
@@ -90,10 +91,11 @@ TEST_P(CameraProjection, RaysLeaveTheNearPlaneThroughTheScreenPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     FieldsOfViewAndWindowSizes, CameraProjection,
-    ::testing::Values(ViewCase{60.0f, 540, 960, Vec3(0.0f, 6.0f, -10.0f), Vec3(20.0f, 0.0f, 0.0f)},
-                      ViewCase{30.0f, 540, 960, Vec3(3.0f, 1.0f, 2.0f), Vec3(-10.0f, 45.0f, 0.0f)},
-                      ViewCase{90.0f, 1920, 1080, Vec3(0.0f), Vec3(0.0f, 180.0f, 5.0f)},
-                      ViewCase{60.0f, 1080, 1920, Vec3(-5.0f, 2.0f, 30.0f), Vec3(35.0f, -70.0f, 0.0f)}));
+    ::testing::Values(ViewCase{"Portrait60", 60.0f, 540, 960, Vec3(0.0f, 6.0f, -10.0f), Vec3(20.0f, 0.0f, 0.0f)},
+                      ViewCase{"ZoomedIn30", 30.0f, 540, 960, Vec3(3.0f, 1.0f, 2.0f), Vec3(-10.0f, 45.0f, 0.0f)},
+                      ViewCase{"Landscape90", 90.0f, 1920, 1080, Vec3(0.0f), Vec3(0.0f, 180.0f, 5.0f)},
+                      ViewCase{"LargePortrait60", 60.0f, 1080, 1920, Vec3(-5.0f, 2.0f, 30.0f), Vec3(35.0f, -70.0f, 0.0f)}),
+    [](const ::testing::TestParamInfo<ViewCase>& view) { return std::string(view.param.name); });
 
 TEST(CameraProjection, PointsBehindTheCameraHaveNegativeDepth) {
   testing_support::TestWorld world;
