@@ -1,7 +1,8 @@
 // Frame cost of the renderer at the phone's resolution (540 × 960) in an offscreen context:
-// 2,000 visible lit primitives (cubes, cylinders, spheres and capsules, as the game's scenes mix
-// them) in four materials with per-renderer colours, 500 particles, under a sky with fog. Each
-// iteration is one whole frame, GPU work included (software GL on CI machines).
+// 2,000 visible lit primitives in four materials with per-renderer colours, 500 particles, under
+// a sky with fog. Each iteration is one whole frame, GPU work included (software GL on CI
+// machines). The primitives are cubes, cylinders, spheres and capsules as the game's scenes mix
+// them (cubesOnly:0), or all cubes (cubesOnly:1), which shows what the round shapes cost.
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +72,7 @@ void SetUpSkyAndFog(const Looks& looks) {
 
 // A field of primitives filling the view of a camera that looks down on it; returns how many
 // the camera sees.
-int BuildField(const Looks& looks, const e::Camera& camera) {
+int BuildField(const Looks& looks, const e::Camera& camera, bool cubesOnly) {
   int visible = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
@@ -81,7 +82,8 @@ int BuildField(const Looks& looks, const e::Camera& camera) {
       object.GetTransform().SetPosition({across, 0.0f, depth});
       object.GetTransform().SetLocalScale(e::Vec3(0.25f));
       e::MeshRenderer& renderer = object.AddComponent<e::MeshRenderer>();
-      renderer.SetMesh(e::Primitive(kShapeMix[static_cast<std::size_t>(row * 3 + column) % kShapeMix.size()]));
+      const e::PrimitiveType shape = kShapeMix[static_cast<std::size_t>(row * 3 + column) % kShapeMix.size()];
+      renderer.SetMesh(e::Primitive(cubesOnly ? e::PrimitiveType::Cube : shape));
       renderer.SetSharedMaterial(looks.paints[static_cast<std::size_t>(column % 4)].get());
       e::MaterialPropertyBlock tint;
       tint.SetColor("_BaseColor", e::Color(row / float(kRows), column / float(kColumns), 0.6f));
@@ -121,7 +123,7 @@ void BM_RenderFrame(benchmark::State& state) {
   cameraObject.GetTransform().SetEulerAngles({25.0f, 0.0f, 0.0f});
   const e::Camera& camera = cameraObject.AddComponent<e::Camera>();
   e::SceneObject::Create("Sun").AddComponent<e::Light>().GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-  const int visible = BuildField(looks, camera);
+  const int visible = BuildField(looks, camera, state.range(0) != 0);
   AddSparks(looks);
   double realTime = 0.0;
   for (auto _ : state) {
@@ -138,4 +140,4 @@ void BM_RenderFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->ArgName("cubesOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

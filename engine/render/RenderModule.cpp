@@ -107,27 +107,16 @@ void RenderModule::DrawCameras() {
   const gl::SceneLighting lighting = CurrentLighting();
   for (const Camera* camera : cameras) {
     const CameraView view = camera->View();
-    const Material* sky = RenderSettings::Skybox();
-    switch (camera->ClearFlags()) {
-      case CameraClearFlags::Skybox:
-        device_->Clear(camera->BackgroundColor(), true);
-        if (sky != nullptr) device_->DrawSky(*sky, view);
-        break;
-      case CameraClearFlags::SolidColor:
-        device_->Clear(camera->BackgroundColor(), true);
-        break;
-      case CameraClearFlags::Depth:
-        device_->Clear(camera->BackgroundColor(), false);
-        break;
-      case CameraClearFlags::Nothing:
-        break;
+    const bool withSky = camera->ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
+    if (camera->ClearFlags() != CameraClearFlags::Nothing) {
+      device_->Clear(camera->BackgroundColor(), camera->ClearFlags() != CameraClearFlags::Depth);
     }
     drawList_.Clear();
     for (const Renderer* renderer : Renderer::AllRenderers()) {
       if (renderer->IsVisibleFrom(view)) renderer->Collect(drawList_, view);
     }
     drawList_.Sort();
-    device_->DrawScene(drawList_, view, lighting);
+    device_->DrawScene(drawList_, view, lighting, withSky ? RenderSettings::Skybox() : nullptr);
   }
 }
 

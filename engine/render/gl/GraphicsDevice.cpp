@@ -122,7 +122,8 @@ void GraphicsDevice::Clear(const Color& color, bool clearColor) {
 }
 
 void GraphicsDevice::DrawSky(const Material& sky, const CameraView& view) {
-  glDisable(GL_DEPTH_TEST);
+  // The sky lies on the far plane: the depth test keeps it behind everything drawn.
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   UseBlend(BlendMode::Opaque);
   UseCulling(false);
@@ -187,6 +188,7 @@ void GraphicsDevice::DrawBatch(const MeshDraw& draw, std::size_t count, std::siz
   const GlProgram& program = MeshProgram(*draw.material);
   Prepare(program, view, lighting);
   program.Set("uUvTransform", UvTransform(*draw.material));
+  program.Set("uTwoSided", draw.material->DoubleSided() ? 1.0f : 0.0f);
   UseCulling(!draw.material->DoubleSided());
   textures_.Bind(draw.baseMap);
   const GlMeshes::Uploaded& mesh = meshes_->Get(*draw.mesh);
@@ -253,11 +255,13 @@ void GraphicsDevice::DrawOverlays(const DrawList& list) {
   }
 }
 
-void GraphicsDevice::DrawScene(const DrawList& list, const CameraView& view, const SceneLighting& lighting) {
+void GraphicsDevice::DrawScene(const DrawList& list, const CameraView& view, const SceneLighting& lighting,
+                               const Material* sky) {
   prepared_.clear();
   UploadInstances(list, view);
   UploadDynamic(list.Vertices(), list.Indices());
   DrawOpaque(list, view, lighting);
+  if (sky != nullptr) DrawSky(*sky, view);
   DrawTransparent(list, view, lighting);
   DrawOverlays(list);
   glBindVertexArray(0);

@@ -45,9 +45,9 @@ class GraphicsDevice {
   // The picture's size in pixels for everything drawn until the next frame.
   void BeginFrame(const Vec2Int& size);
   void Clear(const Color& color, bool clearColor);
-  void DrawSky(const Material& sky, const CameraView& view);
-  // Opaque batches, then the transparent draws far to near, then the overlays.
-  void DrawScene(const DrawList& list, const CameraView& view, const SceneLighting& lighting);
+  // Opaque batches, then the sky (where nothing opaque is, so it is shaded only where seen),
+  // then the transparent draws far to near, then the overlays.
+  void DrawScene(const DrawList& list, const CameraView& view, const SceneLighting& lighting, const Material* sky);
   void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const ScreenBatch> batches);
   // The picture drawn so far, alpha forced to opaque.
   Image ReadPixels() const;
@@ -68,6 +68,7 @@ class GraphicsDevice {
   void DrawBatch(const MeshDraw& draw, std::size_t count, std::size_t firstRecord, const CameraView& view,
                  const SceneLighting& lighting);
   void DrawOverlays(const DrawList& list);
+  void DrawSky(const Material& sky, const CameraView& view);
 
   std::unique_ptr<GlProgram> lit_;
   std::unique_ptr<GlProgram> unlit_;

@@ -19,7 +19,9 @@ float FogKeep(float depth) {
 
 // Each instance brings its own model-to-clip matrix (made on the CPU for the camera), the
 // model's height row (for the reveal) and its normal matrix, so a vertex costs one matrix
-// product; the depth in front of the camera is the clip position's w.
+// product. Light is worked out per vertex: the surfaces are low-poly, and the software
+// renderer of test machines pays for every value passed on to the pixels. The depth in front
+// of the camera is the clip position's w.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -36,44 +38,44 @@ layout(location = 11) in vec4 aColor;
 layout(location = 12) in vec4 aParams;
 uniform vec4 uUvTransform;
 #ifdef LIT
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+// Double-sided surfaces are lit on whichever side faces the light.
+uniform float uTwoSided;
 #endif
 #ifdef REVEAL
 out float vHeight;
 flat out float vProgress;
 #endif
 out vec2 vUv;
-flat out vec4 vColor;
+out vec4 vColor;
 out float vDepth;
 void main() {
   vec4 position = vec4(aPosition, 1.0);
   gl_Position = mat4(aClip0, aClip1, aClip2, aClip3) * position;
+  vColor = aColor;
 #ifdef LIT
-  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+  float facing = dot(normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal), -uLightDirection);
+  float diffuse = uTwoSided > 0.5 ? abs(facing) : max(facing, 0.0);
+  vColor.rgb *= uAmbient + uLightColor * diffuse;
 #endif
 #ifdef REVEAL
   vHeight = dot(aHeightRow, position);
   vProgress = aParams.x;
 #endif
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  vColor = aColor;
   vDepth = gl_Position.w;
 }
 )";
 
 const char* const kMeshFragment = R"(
-#ifdef LIT
-in vec3 vNormal;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-#endif
 #ifdef REVEAL
 in float vHeight;
 flat in float vProgress;
 #endif
 in vec2 vUv;
-flat in vec4 vColor;
+in vec4 vColor;
 in float vDepth;
 uniform sampler2D uBaseMap;
 out vec4 fragColor;
@@ -82,11 +84,6 @@ void main() {
   if (vHeight > vProgress) discard;
 #endif
   vec4 color = texture(uBaseMap, vUv) * vColor;
-#ifdef LIT
-  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  float diffuse = max(dot(normal, -uLightDirection), 0.0);
-  color.rgb *= uAmbient + uLightColor * diffuse;
-#endif
   color.rgb = mix(uFogColor, color.rgb, FogKeep(vDepth));
   fragColor = color;
 }
