@@ -38,8 +38,8 @@ class RenderModule final : public EngineModule {
   bool HasGraphics() const { return device_ != nullptr; }
   void SetDrawEveryFrame(bool always) { drawEveryFrame_ = always; }
 
-  // The picture of the frame that starts next (or of the current one, when asked before its
-  // end) is kept: written to `path` as PNG, and readable with TakeCapture.
+  // The next frame drawn is kept (in a window that is the frame that starts next): written to
+  // `path` as PNG, and readable with TakeCapture.
   void RequestScreenshot(const std::filesystem::path& path);
   void RequestCapture();
   bool CapturePending() const { return capturePending_; }
