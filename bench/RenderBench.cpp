@@ -134,6 +134,7 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["visible"] = visible;
   state.counters["particles"] = e::FindObjectOfType<e::ParticleSystem>()->ParticleCount();
   state.counters["drawCalls"] = render.LastFrameStats().drawCalls;
+  state.counters["triangles"] = render.LastFrameStats().triangles;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   e::LogSink::SetConsoleEnabled(true);
 }

@@ -197,6 +197,7 @@ void GraphicsDevice::DrawBatch(const MeshDraw& draw, std::size_t count, std::siz
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
   ++stats_.drawCalls;
   stats_.instances += static_cast<int>(count);
+  stats_.triangles += static_cast<int>(count) * mesh.indexCount / 3;
 }
 
 void GraphicsDevice::DrawOpaque(const DrawList& list, const CameraView& view, const SceneLighting& lighting) {
