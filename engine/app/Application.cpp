@@ -6,14 +6,18 @@
 #include <csignal>
 #include <fstream>
 #include <random>
-#include <thread>
 
 #include "engine/app/EngineModules.h"
 #include "engine/app/Time.h"
+#include "engine/app/WindowControls.h"
 #include "engine/app/World.h"
 #include "engine/core/Json.h"
 #include "engine/core/LogSink.h"
 #include "engine/platform/AppDataDirectory.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderModule.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +84,15 @@ int Application::Validate(const fs::path& assets) {
 int Application::Play(const fs::path& assets) {
   WarnAboutPendingFlags();
   World world(seed_);
-  AddEngineModules(world, {.headless = line_.headless, .audioOut = line_.audioOut});
+  try {
+    AddEngineModules(world, {.headless = line_.headless,
+                             .audioOut = line_.audioOut,
+                             .offscreenRendering = line_.headless && line_.screenshot.has_value()});
+  } catch (const std::exception& error) {
+    LogSink::Error(std::string("The game cannot show itself: ") + error.what() +
+                   (line_.headless ? "" : " (--headless runs without a window)"));
+    return 1;
+  }
   const std::vector<DataError> errors = world.Assets().Load(assets);
   if (!errors.empty()) {
     ReportErrors(errors);
@@ -96,11 +108,12 @@ int Application::Play(const fs::path& assets) {
   gQuitRequested = false;
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
-  const RunSummary summary = line_.headless ? RunHeadless(world) : RunRealTime(world);
+  RunSummary summary = line_.headless ? RunHeadless(world) : RunRealTime(world);
+  const bool pictureTaken = TakeFinalScreenshot(world, summary);
   world.Quit();
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
-  return WriteReport(summary, scene) ? 0 : 1;
+  return WriteReport(summary, scene) && pictureTaken ? 0 : 1;
 }
 
 Application::RunSummary Application::RunHeadless(World& world) {
@@ -112,6 +125,7 @@ Application::RunSummary Application::RunHeadless(World& world) {
   RunSummary summary;
   double realTime = 0.0;
   while ((!limit || summary.frames < *limit) && !gQuitRequested) {
+    if (limit && summary.frames + 1 == *limit) RequestFinalScreenshot(world);
     realTime += kHeadlessFrameTime;
     world.RunFrame(kHeadlessFrameTime, realTime);
     ++summary.frames;
@@ -122,22 +136,52 @@ Application::RunSummary Application::RunHeadless(World& world) {
 
 Application::RunSummary Application::RunRealTime(World& world) {
   using Clock = std::chrono::steady_clock;
-  LogSink::Warning("This build has no window yet: the game runs without one until interrupted (Ctrl+C)");
+  RenderModule& render = *world.Module<RenderModule>();
+  Window& window = *render.GetWindow();
+  EventPump events(window);
+  FramePacer pacer(window);
+  WindowControls controls(world, render, window);
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
   RunSummary summary;
-  while (!gQuitRequested) {
+  while (!gQuitRequested && !controls.QuitRequested()) {
+    if (controls.Paused()) {
+      events.WaitAndPoll(controls, 100);
+      // Time in the background is not game time: the next frame is a normal one.
+      last = Clock::now();
+      pacer.Restart();
+      continue;
+    }
+    events.Poll(controls);
+    if (controls.Paused() || controls.QuitRequested()) continue;
     const Clock::time_point now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - start).count();
     if ((line_.frames && summary.frames >= *line_.frames) || (line_.seconds && elapsed >= *line_.seconds)) break;
+    if (line_.frames && summary.frames + 1 == *line_.frames) RequestFinalScreenshot(world);
     world.RunFrame(std::chrono::duration<float>(now - last).count(), elapsed);
     last = now;
     ++summary.frames;
-    const int rate = std::max(Time::TargetFrameRate(), 1);
-    std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+    pacer.EndFrame(Time::TargetFrameRate());
   }
   summary.interrupted = gQuitRequested;
   return summary;
+}
+
+void Application::RequestFinalScreenshot(World& world) {
+  if (!line_.screenshot) return;
+  world.Module<RenderModule>()->RequestScreenshot(*line_.screenshot);
+  finalScreenshotRequested_ = true;
+}
+
+bool Application::TakeFinalScreenshot(World& world, RunSummary& summary) {
+  if (!line_.screenshot) return true;
+  // A run without a frame limit, or cut short, gets one more frame for its picture.
+  if (!finalScreenshotRequested_) {
+    RequestFinalScreenshot(world);
+    world.RunFrame(kHeadlessFrameTime, Time::RealTime() + kHeadlessFrameTime);
+    ++summary.frames;
+  }
+  return !world.Module<RenderModule>()->LastScreenshotFailed();
 }
 
 bool Application::WriteReport(const RunSummary& summary, int scene) const {
@@ -164,7 +208,6 @@ void Application::WarnAboutPendingFlags() const {
   };
   warn(line_.level.has_value(), "--level");
   warn(line_.autoplay, "--autoplay");
-  warn(line_.screenshot.has_value(), "--screenshot");
 }
 
 }  // namespace engine

@@ -33,11 +33,16 @@ class Application {
   int Play(const std::filesystem::path& assets);
   RunSummary RunHeadless(World& world);
   RunSummary RunRealTime(World& world);
+  // --screenshot: the run's last frame is written as PNG.
+  void RequestFinalScreenshot(World& world);
+  // False when the picture could not be written.
+  bool TakeFinalScreenshot(World& world, RunSummary& summary);
   bool WriteReport(const RunSummary& summary, int scene) const;
   void WarnAboutPendingFlags() const;
 
   CommandLine line_;
   std::uint32_t seed_;
+  bool finalScreenshotRequested_ = false;
 };
 
 }  // namespace engine

@@ -125,8 +125,11 @@ Plays Iron Course, an on-rails tank shooter, in a portrait window (mouse = finge
                       (non-zero when there is any)
   --help, -h          show this text
 
---level, --autoplay and --screenshot are accepted by this build but only take effect once the
-game's levels and renderer are built in; until then they are ignored with a warning.
+--level and --autoplay are accepted by this build but only take effect once the game's levels
+are built in; until then they are ignored with a warning.
+
+In the window: Esc pauses and resumes, F3 shows the frame time, F11 switches fullscreen, F12
+saves a screenshot in the data directory's screenshots/ folder.
 
 Exit codes: 0 success, 1 broken data or a failed run, 2 unknown or malformed flags.
 )";

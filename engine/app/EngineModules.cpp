@@ -4,18 +4,24 @@
 #include "engine/app/World.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/platform/HapticsModule.h"
+#include "engine/platform/InputModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/schedule/SchedulerModule.h"
 #include "engine/tween/TweenModule.h"
 
 namespace engine {
 
 void AddEngineModules(World& world, const EngineOptions& options) {
+  // Input first: the frame starts with the platform's events.
+  world.AddModule<InputModule>();
   world.AddModule<HapticsModule>(options.headless);
   // After the components' Update: timed routines, then tweens, then animators; the slow-update
   // segment ticks after the components' LateUpdate.
   world.AddModule<SchedulerModule>();
   world.AddModule<TweenModule>();
   world.AddModule<AnimationModule>();
+  // Drawing comes after every module that moves things.
+  world.AddModule<RenderModule>(RenderOptions{.window = !options.headless, .offscreen = options.offscreenRendering});
   // Last: the sound of the frame is mixed once all game code has run.
   world.AddModule<AudioModule>(AudioModule::OpenDevice(options.headless, options.audioOut));
 }

@@ -13,6 +13,8 @@ struct EngineOptions {
   bool headless = true;
   // Mix the sound into this WAV file instead of playing it (--audio-out).
   std::optional<std::filesystem::path> audioOut = std::nullopt;
+  // Headless, but with an offscreen OpenGL context for pictures (screenshots, tests, benchmarks).
+  bool offscreenRendering = false;
 };
 
 // Adds the engine's modules to a world, in frame order. The executable and the test worlds both

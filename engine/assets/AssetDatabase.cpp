@@ -273,6 +273,7 @@ AssetDatabase::~AssetDatabase() {
 
 std::vector<DataError> AssetDatabase::Load(const fs::path& root, AssetLoadOptions options) {
   std::vector<DataError> errors;
+  root_ = root;
   Sources sources = ReadSources(root, errors);
   if (!errors.empty() && !options.collectAllErrors) return errors;
   std::vector<DataError> loadErrors = Loader(*this, std::move(sources), options, root).Run();

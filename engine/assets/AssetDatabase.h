@@ -54,6 +54,9 @@ class AssetDatabase {
   // Reads the documents under `root` without building anything; a file that cannot be read or
   // parsed is left out and its error added to `errors`.
   static Sources ReadSources(const std::filesystem::path& root, std::vector<DataError>& errors);
+  // The folder the data was read from (empty for data given as documents); files that data
+  // names, such as PNG textures, are relative to it.
+  const std::filesystem::path& Root() const { return root_; }
 
   void EnableAssets();
   void DisableAssets();
@@ -85,6 +88,7 @@ class AssetDatabase {
   std::map<std::string, SharedAsset*, std::less<>> assetsByName_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
   std::vector<ScenePrototype> scenes_;
+  std::filesystem::path root_;
   bool enabled_ = false;
 };
 

@@ -31,9 +31,11 @@ TestData& TestData::Scene(std::string name, std::string_view json) {
   return *this;
 }
 
-TestWorld::TestWorld(std::uint32_t seed) : world_(seed) {
+TestWorld::TestWorld(std::uint32_t seed) : TestWorld(seed, {.headless = true}) {}
+
+TestWorld::TestWorld(std::uint32_t seed, const engine::EngineOptions& options) : world_(seed) {
   engine::LogSink::SetConsoleEnabled(false);
-  engine::AddEngineModules(world_, {.headless = true});
+  engine::AddEngineModules(world_, options);
 }
 
 TestWorld::~TestWorld() { engine::LogSink::SetConsoleEnabled(true); }

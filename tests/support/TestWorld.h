@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
 
@@ -32,6 +33,8 @@ class TestWorld {
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
   explicit TestWorld(std::uint32_t seed = 1);
+  // With other engine options, such as an offscreen GL context for tests that look at pictures.
+  TestWorld(std::uint32_t seed, const engine::EngineOptions& options);
   ~TestWorld();
 
   // Loads the data and fails the test on any data error.

@@ -1,0 +1,33 @@
+#include "engine/render/ImageFile.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+std::optional<Image> LoadPng(const std::filesystem::path& path, std::string& error) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channels, 4),
+                                                         stbi_image_free);
+  if (!pixels) {
+    error = stbi_failure_reason() != nullptr ? stbi_failure_reason() : "unreadable";
+    return std::nullopt;
+  }
+  // Files store the top row first; images keep the bottom row first.
+  Image topDown(width, height);
+  std::memcpy(topDown.Data(), pixels.get(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  return topDown.Flipped();
+}
+
+bool SavePng(const Image& image, const std::filesystem::path& path) {
+  if (image.Empty()) return false;
+  const Image topDown = image.Flipped();
+  return stbi_write_png(path.c_str(), topDown.Width(), topDown.Height(), 4, topDown.Data(), topDown.Width() * 4) != 0;
+}
+
+}  // namespace engine
