@@ -1,0 +1,101 @@
+#include "engine/physics/PhysicsEvents.h"
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidbodySimulation.h"
+#include "engine/scene/GuardedCall.h"
+
+namespace engine {
+namespace {
+
+bool Hears(const Component& component) {
+  return component.IsActiveAndEnabled() && !component.IsDestroying() && component.Owner().ActiveInHierarchy();
+}
+
+void AddListeners(const SceneObject& object, std::uint32_t callback, std::vector<Ref<Component>>& listeners) {
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component& component = object.ComponentAt(i);
+    if ((component.Callbacks() & callback) != 0 && Hears(component)) listeners.emplace_back(&component);
+  }
+}
+
+// Taken before the call: a callback may add or remove components.
+std::vector<Ref<Component>> ListenersOf(const PairSide& side, std::uint32_t callback) {
+  std::vector<Ref<Component>> listeners;
+  AddListeners(side.collider->Owner(), callback, listeners);
+  if (side.body != nullptr && &side.body->Owner() != &side.collider->Owner()) {
+    AddListeners(side.body->Owner(), callback, listeners);
+  }
+  return listeners;
+}
+
+template <class Call>
+void CallEach(const std::vector<Ref<Component>>& listeners, const char* hook, Call call) {
+  for (const Ref<Component>& listener : listeners) {
+    Component* component = listener.Get();
+    if (component != nullptr && Hears(*component)) GuardedCall(*component, hook, [&] { call(*component); });
+  }
+}
+
+// A dynamic body's velocity from before the step; a kinematic body's from its move in the step.
+Vec3 ReportedVelocity(const Rigidbody* body) {
+  if (body == nullptr || body->Simulation() == nullptr) return Vec3(0.0f);
+  return body->IsKinematic() ? body->Velocity() : body->Simulation()->stepStartVelocity;
+}
+
+Collision DescribeCollision(const PairSide& self, const PairSide& other, std::span<const ContactSample> samples,
+                            bool selfIsFirst) {
+  Collision collision;
+  collision.collider = other.collider;
+  collision.rigidbody = other.body;
+  collision.transform = other.body != nullptr ? &other.body->GetTransform() : &other.collider->GetTransform();
+  collision.relativeVelocity = ReportedVelocity(other.body) - ReportedVelocity(self.body);
+  collision.contacts.reserve(samples.size());
+  for (const ContactSample& sample : samples) {
+    collision.contacts.push_back({sample.point, selfIsFirst ? sample.normal : -sample.normal, sample.separation,
+                                  self.collider, other.collider});
+  }
+  return collision;
+}
+
+}  // namespace
+
+void SendTriggerEvent(PairPhase phase, const PairSide& self, const PairSide& other) {
+  const std::vector<Ref<Component>> listeners = ListenersOf(self, kCallbackTrigger);
+  if (listeners.empty()) return;
+  auto call = [&](auto hook, const char* name) {
+    CallEach(listeners, name, [&](Component& component) { (component.*hook)(*other.collider); });
+  };
+  switch (phase) {
+    case PairPhase::Enter:
+      return call(&Component::OnTriggerEnter, "OnTriggerEnter");
+    case PairPhase::Stay:
+      return call(&Component::OnTriggerStay, "OnTriggerStay");
+    case PairPhase::Exit:
+      return call(&Component::OnTriggerExit, "OnTriggerExit");
+  }
+}
+
+void SendCollisionEvent(PairPhase phase, const PairSide& self, const PairSide& other,
+                        std::span<const ContactSample> samples, bool selfIsFirst) {
+  const std::vector<Ref<Component>> listeners = ListenersOf(self, kCallbackCollision);
+  if (listeners.empty()) return;
+  const Collision collision = DescribeCollision(self, other, samples, selfIsFirst);
+  auto call = [&](auto hook, const char* name) {
+    CallEach(listeners, name, [&](Component& component) { (component.*hook)(collision); });
+  };
+  switch (phase) {
+    case PairPhase::Enter:
+      return call(&Component::OnCollisionEnter, "OnCollisionEnter");
+    case PairPhase::Stay:
+      return call(&Component::OnCollisionStay, "OnCollisionStay");
+    case PairPhase::Exit:
+      return call(&Component::OnCollisionExit, "OnCollisionExit");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,545 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/app/Time.h"
+#include "engine/core/LogSink.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderSimulation.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/physics/CollisionObjectLinks.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/JointSimulation.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidbodySimulation.h"
+
+namespace engine {
+namespace {
+
+PhysicsWorld* gCurrent = nullptr;
+
+constexpr float kPoseTolerance = 1e-5f;
+// The inertia of a body without solid colliders, per unit of mass: a solid ball of radius 1.
+constexpr float kShapelessInertia = 0.4f;
+
+// Friction and bounciness of a new contact point: the average of the two colliders'.
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                      const btCollisionObjectWrapper* second, int, int) {
+  const auto* a = static_cast<const Collider*>(first->getCollisionShape()->getUserPointer());
+  const auto* b = static_cast<const Collider*>(second->getCollisionShape()->getUserPointer());
+  if (a != nullptr && b != nullptr) {
+    point.m_combinedFriction = 0.5f * (a->Friction() + b->Friction());
+    point.m_combinedRestitution = 0.5f * (a->Bounciness() + b->Bounciness());
+  }
+  return true;
+}
+
+// Drag divides the velocity by 1 + drag × step each step; Bullet's damping d scales it by
+// (1 − d)^step, so d = 1 − (1 + drag × step)^(−1 / step).
+float DampingFor(float drag, float step) {
+  return drag <= 0.0f ? 0.0f : 1.0f - std::pow(1.0f + drag * step, -1.0f / step);
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  return (a.getOrigin() - b.getOrigin()).length() <= kPoseTolerance &&
+         std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) <= kPoseTolerance;
+}
+
+// Being deactivated or torn down: it will leave the simulation in a moment anyway.
+bool Leaving(const Collider& collider) { return collider.IsDestroying() || !collider.Owner().ActiveInHierarchy(); }
+
+int DepthOf(const SceneObject& object) {
+  int depth = 0;
+  for (const SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) ++depth;
+  return depth;
+}
+
+// The nearest simulated body on the collider's object or above it.
+Rigidbody* BodyFor(const Collider& collider) {
+  for (const SceneObject* object = &collider.Owner(); object != nullptr; object = object->Parent()) {
+    Rigidbody* body = object->GetComponent<Rigidbody>();
+    if (body != nullptr && body->Simulation() != nullptr) return body;
+  }
+  return nullptr;
+}
+
+void ClearChanged(Rigidbody& body) {
+  body.GetTransform().SetHasChanged(false);
+  for (Collider* solid : body.Simulation()->solids) solid->GetTransform().SetHasChanged(false);
+}
+
+btVector3 FreeAxes(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,
+                   RigidbodyConstraints z) {
+  return {HasConstraints(constraints, x) ? 0.0f : 1.0f, HasConstraints(constraints, y) ? 0.0f : 1.0f,
+          HasConstraints(constraints, z) ? 0.0f : 1.0f};
+}
+
+bool Uses(const btTypedConstraint& constraint, const btRigidBody& body) {
+  return &constraint.getRigidBodyA() == &body || &constraint.getRigidBodyB() == &body;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : bullet_(std::make_unique<BulletWorld>()),
+      filter_(std::make_unique<CollisionFilter>()),
+      contacts_(std::make_unique<ContactTracker>()),
+      dampingStep_(Time::FixedDeltaTime()) {
+  if (gCurrent != nullptr) throw std::logic_error("only one physics world may exist at a time");
+  gCurrent = this;
+  PhysicsSettings::Instance().Reset();
+  bullet_->world->getPairCache()->setOverlapFilterCallback(filter_.get());
+  gContactAddedCallback = CombineMaterials;
+}
+
+// The world goes after the scenes (World destroys them first), so nothing is registered anymore.
+PhysicsWorld::~PhysicsWorld() {
+  gContactAddedCallback = nullptr;
+  gCurrent = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::CurrentOrNull() { return gCurrent; }
+
+void PhysicsWorld::FixedStep() {
+  const float step = Time::FixedDeltaTime();
+  if (step != dampingStep_) {
+    dampingStep_ = step;
+    for (Rigidbody* body : bodies_) ApplyBodySettings(*body);
+  }
+  SyncIntoBullet(true);
+  RebuildOutdatedJoints();
+  for (Rigidbody* body : bodies_) {
+    RigidbodySimulation& simulation = *body->Simulation();
+    simulation.stepStartVelocity = FromBullet(simulation.body->getLinearVelocity());
+  }
+  bullet_->Step(step);
+  WriteBack();
+  contacts_->Update(*bullet_->dispatcher);
+  contacts_->Deliver();
+}
+
+void PhysicsWorld::SyncTransforms() { SyncIntoBullet(false); }
+
+void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
+  for (Rigidbody* body : bodies_) SyncBody(*body, applyMoves);
+  std::vector<Collider*> moved;
+  for (Collider* collider : standalone_) {
+    SyncStandalone(*collider);
+    if (collider->Simulation()->moved) moved.push_back(collider);
+  }
+  if (moved.empty()) return;
+  contacts_->WakeBodiesTouchingMoved();
+  for (Collider* collider : moved) collider->Simulation()->moved = false;
+}
+
+void PhysicsWorld::SyncBody(Rigidbody& body, bool applyMoves) {
+  RigidbodySimulation& simulation = *body.Simulation();
+  bool reshape = body.Owner().Layer() != simulation.filterLayer;
+  for (Collider* solid : simulation.solids) {
+    if (!solid->GetTransform().HasChanged()) continue;
+    const ColliderSimulation& shape = *solid->Simulation();
+    reshape = reshape || ShapeScaleOf(*solid) != shape.shapeScale ||
+              !SamePose(PoseRelativeTo(body, *solid), shape.localPose);
+  }
+  if (reshape) {
+    Rebuild(body);
+  } else if (body.GetTransform().HasChanged()) {
+    Teleport(body);
+  }
+  if (applyMoves && simulation.moveTarget) ApplyMove(body);
+  for (Collider* trigger : simulation.triggers) SyncStandalone(*trigger);
+  ClearChanged(body);
+}
+
+void PhysicsWorld::SyncStandalone(Collider& collider) {
+  ColliderSimulation& simulation = *collider.Simulation();
+  if (collider.Owner().Layer() != simulation.filterLayer) {
+    simulation.filterLayer = collider.Owner().Layer();
+    Readd(*simulation.object);
+  }
+  Transform& transform = collider.GetTransform();
+  if (!transform.HasChanged()) return;
+  transform.SetHasChanged(false);
+  if (ShapeScaleOf(collider) != simulation.shapeScale) {
+    BuildShape(collider, simulation);
+    simulation.object->setCollisionShape(simulation.shape.get());
+    Readd(*simulation.object);
+  }
+  simulation.object->setWorldTransform(ShapePoseFromTransform(collider));
+  bullet_->world->updateSingleAabb(simulation.object.get());
+  if (simulation.body == nullptr) simulation.moved = true;
+}
+
+void PhysicsWorld::WriteBack() {
+  if (bodyOrderOutdated_) {
+    std::stable_sort(bodies_.begin(), bodies_.end(),
+                     [](const Rigidbody* a, const Rigidbody* b) { return a->Simulation()->depth < b->Simulation()->depth; });
+    bodyOrderOutdated_ = false;
+  }
+  for (Rigidbody* body : bodies_) {
+    RigidbodySimulation& simulation = *body->Simulation();
+    Transform& transform = body->GetTransform();
+    if (body->IsKinematic()) {
+      if (!std::exchange(simulation.moved, false)) continue;
+    } else if (!simulation.body->isActive() && !transform.HasChanged()) {
+      // Asleep, and not moved along by a parent body written back before it.
+      continue;
+    }
+    const Pose pose = FromBullet(ObjectPoseOf(simulation));
+    transform.SetPositionAndRotation(pose.position, pose.rotation);
+    ClearChanged(*body);
+    for (Collider* trigger : simulation.triggers) SyncStandalone(*trigger);
+  }
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  collider.simulation_ = std::make_unique<ColliderSimulation>();
+  BuildShape(collider, *collider.simulation_);
+  Attach(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  Rigidbody* formerBody = collider.AttachedRigidbody();
+  Detach(collider);
+  collider.simulation_.reset();
+  contacts_->EndPairsOf(collider, formerBody);
+}
+
+void PhysicsWorld::RefreshCollider(Collider& collider) {
+  if (collider.Simulation() == nullptr) return;
+  Detach(collider);
+  BuildShape(collider, *collider.Simulation());
+  Attach(collider);
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+  ColliderSimulation& simulation = *collider.Simulation();
+  if (ShapeScaleOf(collider) != simulation.shapeScale) BuildShape(collider, simulation);
+  Rigidbody* body = BodyFor(collider);
+  if (body == nullptr || collider.IsTrigger()) {
+    AddStandalone(collider, body);
+    return;
+  }
+  simulation.body = body;
+  body->Simulation()->solids.push_back(&collider);
+  Rebuild(*body);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+  ColliderSimulation& simulation = *collider.Simulation();
+  Rigidbody* body = std::exchange(simulation.body, nullptr);
+  if (simulation.object) {
+    RemoveStandalone(collider);
+    if (body != nullptr) std::erase(body->Simulation()->triggers, &collider);
+  } else if (body != nullptr) {
+    std::erase(body->Simulation()->solids, &collider);
+    simulation.childIndex = -1;
+    Rebuild(*body);
+  }
+}
+
+void PhysicsWorld::AddStandalone(Collider& collider, Rigidbody* body) {
+  ColliderSimulation& simulation = *collider.Simulation();
+  simulation.body = body;
+  simulation.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& object = *simulation.object;
+  object.setCollisionShape(simulation.shape.get());
+  LinkToCollider(object, collider);
+  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  // A trigger riding on a body moves with it, like a kinematic object that is never asleep.
+  flags |= body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object.setCollisionFlags(flags);
+  // Static objects count as asleep, so Bullet leaves their bounds alone until they move.
+  object.forceActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  object.setWorldTransform(ShapePoseFromTransform(collider));
+  collider.GetTransform().SetHasChanged(false);
+  simulation.filterLayer = collider.Owner().Layer();
+  simulation.standaloneSlot = standalone_.size();
+  standalone_.push_back(&collider);
+  if (body != nullptr) body->Simulation()->triggers.push_back(&collider);
+  bullet_->world->addCollisionObject(&object);
+}
+
+void PhysicsWorld::RemoveStandalone(Collider& collider) {
+  ColliderSimulation& simulation = *collider.Simulation();
+  bullet_->world->removeCollisionObject(simulation.object.get());
+  Collider* last = standalone_.back();
+  standalone_[simulation.standaloneSlot] = last;
+  last->Simulation()->standaloneSlot = simulation.standaloneSlot;
+  standalone_.pop_back();
+  simulation.object.reset();
+}
+
+void PhysicsWorld::Readd(btCollisionObject& object) {
+  bullet_->world->removeCollisionObject(&object);
+  bullet_->world->addCollisionObject(&object);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+  auto simulation = std::make_unique<RigidbodySimulation>();
+  simulation->shape = std::make_unique<btCompoundShape>();
+  simulation->body = std::make_unique<btRigidBody>(
+      btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr, simulation->shape.get()));
+  LinkToBody(*simulation->body, body);
+  simulation->depth = DepthOf(body.Owner());
+  body.simulation_ = std::move(simulation);
+  bodies_.push_back(&body);
+  bodyOrderOutdated_ = true;
+  Rebuild(body);
+  for (Collider* collider : body.Owner().GetComponentsInChildren<Collider>()) {
+    const ColliderSimulation* member = collider->Simulation();
+    if (member == nullptr || member->body == &body || BodyFor(*collider) != &body) continue;
+    Detach(*collider);
+    Attach(*collider);
+  }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+  RigidbodySimulation& simulation = *body.Simulation();
+  for (Joint* joint : joints_) {
+    const JointSimulation& link = *joint->Simulation();
+    if (link.constraint && Uses(*link.constraint, *simulation.body)) DropConstraint(*joint);
+  }
+  bullet_->world->removeRigidBody(simulation.body.get());
+  std::vector<Collider*> members = simulation.solids;
+  for (Collider* trigger : simulation.triggers) {
+    RemoveStandalone(*trigger);
+    members.push_back(trigger);
+  }
+  for (Collider* member : members) {
+    member->Simulation()->body = nullptr;
+    member->Simulation()->childIndex = -1;
+  }
+  std::erase(bodies_, &body);
+  body.simulation_.reset();
+  // The colliders that stay go to the next body up, or become static.
+  for (Collider* member : members) {
+    if (!Leaving(*member)) Attach(*member);
+  }
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& body) {
+  RigidbodySimulation* simulation = body.Simulation();
+  if (simulation == nullptr) return;
+  // Turning kinematic or dynamic changes which pairs exist: the body goes through the broadphase again.
+  if (simulation->body->isKinematicObject() != body.IsKinematic()) {
+    Rebuild(body);
+    return;
+  }
+  ApplyBodySettings(body);
+  if (!body.IsKinematic()) simulation->body->activate(true);
+}
+
+void PhysicsWorld::ReshapeBody(Rigidbody& body) {
+  if (body.Simulation() != nullptr) Rebuild(body);
+}
+
+void PhysicsWorld::Rebuild(Rigidbody& body) {
+  RigidbodySimulation& simulation = *body.Simulation();
+  btRigidBody& bulletBody = *simulation.body;
+  if (bulletBody.isInWorld()) bullet_->world->removeRigidBody(&bulletBody);
+  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(simulation.solids.size()));
+  std::vector<btScalar> masses;
+  float totalVolume = 0.0f;
+  for (Collider* solid : simulation.solids) {
+    ColliderSimulation& shape = *solid->Simulation();
+    if (ShapeScaleOf(*solid) != shape.shapeScale) BuildShape(*solid, shape);
+    shape.localPose = PoseRelativeTo(body, *solid);
+    shape.childIndex = compound->getNumChildShapes();
+    compound->addChildShape(shape.localPose, shape.shape.get());
+    masses.push_back(solid->Volume(shape.shapeScale));
+    totalVolume += masses.back();
+  }
+  // The mass spreads over the colliders by volume.
+  const float mass = std::max(body.Mass(), Rigidbody::kSmallestMass);
+  for (btScalar& share : masses) share = totalVolume > 0.0f ? mass * share / totalVolume : mass / static_cast<float>(masses.size());
+  btTransform principal = btTransform::getIdentity();
+  btVector3 inertia(kShapelessInertia * mass, kShapelessInertia * mass, kShapelessInertia * mass);
+  if (!masses.empty()) compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+  if (!body.automaticCenterOfMass_) principal.setOrigin(ToBullet(body.centerOfMass_));
+  const btTransform toPrincipal = principal.inverse();
+  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+    compound->updateChildTransform(i, toPrincipal * compound->getChildTransform(i), false);
+  }
+  compound->recalculateLocalAabb();
+  simulation.principal = principal;
+  simulation.unitInertia = inertia / mass;
+  bulletBody.setCollisionShape(compound.get());
+  simulation.shape = std::move(compound);
+  simulation.filterLayer = body.Owner().Layer();
+  ApplyBodySettings(body);
+  const btTransform pose = PoseOf(body.GetTransform()) * principal;
+  bulletBody.setWorldTransform(pose);
+  bulletBody.setInterpolationWorldTransform(pose);
+  if (!body.IsKinematic()) bulletBody.activate(true);
+  bullet_->world->addRigidBody(&bulletBody);
+  ClearChanged(body);
+  OutdateJointsOf(body);
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
+  RigidbodySimulation& simulation = *body.Simulation();
+  btRigidBody& bulletBody = *simulation.body;
+  const bool kinematic = body.IsKinematic();
+  const float mass = std::max(body.Mass(), Rigidbody::kSmallestMass);
+  // A zero mass makes Bullet flag the body static; the flags are set afterwards.
+  bulletBody.setMassProps(kinematic ? 0.0f : mass, kinematic ? btVector3(0, 0, 0) : simulation.unitInertia * mass);
+  int flags = bulletBody.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  flags &= ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  bulletBody.setCollisionFlags(flags);
+  if (kinematic) {
+    bulletBody.forceActivationState(DISABLE_DEACTIVATION);
+  } else if (bulletBody.getActivationState() == DISABLE_DEACTIVATION) {
+    bulletBody.forceActivationState(ACTIVE_TAG);
+  }
+  bulletBody.setFlags(bulletBody.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  bulletBody.setGravity(body.UseGravity() ? ToBullet(PhysicsSettings::Instance().Gravity()) : btVector3(0, 0, 0));
+  bulletBody.setDamping(DampingFor(body.Drag(), dampingStep_), DampingFor(body.AngularDrag(), dampingStep_));
+  const RigidbodyConstraints constraints = body.Constraints();
+  bulletBody.setLinearFactor(FreeAxes(constraints, RigidbodyConstraints::FreezePositionX,
+                                      RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ));
+  bulletBody.setAngularFactor(FreeAxes(constraints, RigidbodyConstraints::FreezeRotationX,
+                                       RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ));
+  bulletBody.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+  bulletBody.updateInertiaTensor();
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body) {
+  RigidbodySimulation& simulation = *body.Simulation();
+  const btTransform pose = PoseOf(body.GetTransform()) * simulation.principal;
+  simulation.body->setWorldTransform(pose);
+  simulation.body->setInterpolationWorldTransform(pose);
+  if (!body.IsKinematic()) simulation.body->activate(true);
+  bullet_->world->updateSingleAabb(simulation.body.get());
+}
+
+void PhysicsWorld::ApplyMove(Rigidbody& body) {
+  RigidbodySimulation& simulation = *body.Simulation();
+  const btTransform pose = *simulation.moveTarget * simulation.principal;
+  simulation.moveTarget.reset();
+  simulation.body->setWorldTransform(pose);
+  if (body.IsKinematic()) {
+    // Bullet turns the change from the last step's pose into the body's velocity for this step.
+    simulation.moved = true;
+    return;
+  }
+  simulation.body->setInterpolationWorldTransform(pose);
+  simulation.body->activate(true);
+}
+
+void PhysicsWorld::AddJoint(Joint& joint) {
+  joint.simulation_ = std::make_unique<JointSimulation>();
+  joints_.push_back(&joint);
+}
+
+void PhysicsWorld::RemoveJoint(Joint& joint) {
+  DropConstraint(joint);
+  std::erase(joints_, &joint);
+  joint.simulation_.reset();
+}
+
+void PhysicsWorld::RefreshJoint(Joint& joint) {
+  JointSimulation* simulation = joint.Simulation();
+  if (simulation == nullptr) return;
+  simulation->framesTaken = false;
+  simulation->outdated = true;
+}
+
+void PhysicsWorld::RebuildOutdatedJoints() {
+  for (Joint* joint : joints_) {
+    if (!std::exchange(joint->Simulation()->outdated, false)) continue;
+    DropConstraint(*joint);
+    BuildConstraint(*joint);
+  }
+}
+
+void PhysicsWorld::BuildConstraint(Joint& joint) {
+  JointSimulation& simulation = *joint.Simulation();
+  Rigidbody* own = joint.GetComponent<Rigidbody>();
+  if (own == nullptr || own->Simulation() == nullptr) {
+    if (!std::exchange(simulation.missingBodyReported, true)) {
+      LogSink::Warning("The joint on \"" + joint.Owner().HierarchyPath() + "\" has no enabled Rigidbody on its object");
+    }
+    return;
+  }
+  Rigidbody* connected = joint.ConnectedBody();
+  if (joint.HasConnectedBody() && (connected == nullptr || connected->Simulation() == nullptr || connected == own)) {
+    return;
+  }
+  if (!simulation.framesTaken) TakeFrames(joint, *own, connected);
+  const RigidbodySimulation& ownBody = *own->Simulation();
+  btRigidBody& connectedBody = connected != nullptr ? *connected->Simulation()->body : btTypedConstraint::getFixedBody();
+  const btTransform inConnected = connected != nullptr
+                                      ? connected->Simulation()->principal.inverse() * simulation.inConnectedObject
+                                      : simulation.inConnectedObject;
+  simulation.constraint =
+      joint.CreateConstraint(*ownBody.body, connectedBody, ownBody.principal.inverse() * simulation.inOwnObject, inConnected);
+  bullet_->world->addConstraint(simulation.constraint.get(), !joint.EnableCollision());
+  ownBody.body->activate(true);
+  connectedBody.activate(true);
+}
+
+void PhysicsWorld::TakeFrames(Joint& joint, const Rigidbody& own, const Rigidbody* connected) {
+  JointSimulation& simulation = *joint.Simulation();
+  const Transform& transform = joint.GetTransform();
+  const Vec3 anchor = transform.TransformPoint(joint.Anchor());
+  const Quat rotation = transform.Rotation() * joint.FrameRotation();
+  simulation.inOwnObject = PoseOf(own.GetTransform()).inverse() * ToBullet(Pose{anchor, rotation});
+  Vec3 connectedAnchor = anchor;
+  if (joint.AutoConfigureConnectedAnchor()) {
+    joint.SetComputedConnectedAnchor(connected != nullptr ? connected->GetTransform().InverseTransformPoint(anchor)
+                                                          : anchor);
+  } else {
+    connectedAnchor = connected != nullptr ? connected->GetTransform().TransformPoint(joint.ConnectedAnchor())
+                                           : joint.ConnectedAnchor();
+  }
+  const btTransform inWorld = ToBullet(Pose{connectedAnchor, rotation});
+  simulation.inConnectedObject = connected != nullptr ? PoseOf(connected->GetTransform()).inverse() * inWorld : inWorld;
+  simulation.framesTaken = true;
+}
+
+void PhysicsWorld::DropConstraint(Joint& joint) {
+  JointSimulation& simulation = *joint.Simulation();
+  if (!simulation.constraint) return;
+  bullet_->world->removeConstraint(simulation.constraint.get());
+  simulation.constraint.reset();
+  simulation.outdated = true;
+}
+
+void PhysicsWorld::OutdateJointsOf(const Rigidbody& body) {
+  for (Joint* joint : joints_) {
+    if (joint->GetComponent<Rigidbody>() == &body || joint->ConnectedBody() == &body) {
+      joint->Simulation()->outdated = true;
+    }
+  }
+}
+
+void PhysicsWorld::ApplySettings() {
+  for (Rigidbody* body : bodies_) Rebuild(*body);
+  for (Collider* collider : standalone_) Readd(*collider->Simulation()->object);
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter,
+                           RaycastHit* hit) const {
+  return RaycastNearest(*bullet_->world, origin, direction, distance, filter, hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float distance,
+                                                 const QueryFilter& filter) const {
+  return RaycastEvery(*bullet_->world, origin, direction, distance, filter);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) const {
+  return CollidersInSphere(*bullet_->world, center, radius, filter);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/app/EngineModule.h"
+#include "engine/physics/PhysicsQueries.h"
+
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class CollisionFilter;
+class ContactTracker;
+class Joint;
+class Rigidbody;
+struct BulletWorld;
+
+// The physics module: one Bullet world that mirrors the enabled colliders, bodies and joints of
+// the loaded scenes. Each physics step (after the components' FixedUpdate) it brings the poses
+// that moved into Bullet, steps it by Time::FixedDeltaTime(), writes the dynamic bodies back into
+// their transforms and sends the contact and trigger events. Components keep it informed as they
+// are enabled, disabled and changed; game code uses Physics for queries and settings.
+class PhysicsWorld final : public EngineModule {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  static PhysicsWorld* CurrentOrNull();
+
+  void FixedStep() override;
+  // Brings the poses of moved transforms into Bullet without stepping (queries see them then).
+  void SyncTransforms();
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  // Its shape, centre or trigger flag changed.
+  void RefreshCollider(Collider& collider);
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  // Its mass, drag, gravity, constraints or kind changed.
+  void RefreshBody(Rigidbody& body);
+  // Its centre of mass changed.
+  void ReshapeBody(Rigidbody& body);
+  void AddJoint(Joint& joint);
+  void RemoveJoint(Joint& joint);
+  // Its settings changed: it is rebuilt from the current poses before the next step.
+  void RefreshJoint(Joint& joint);
+  // Gravity or the collision matrix changed.
+  void ApplySettings();
+
+  bool Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter,
+               RaycastHit* hit) const;
+  std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float distance,
+                                     const QueryFilter& filter) const;
+  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) const;
+
+ private:
+  void SyncIntoBullet(bool applyMoves);
+  void SyncBody(Rigidbody& body, bool applyMoves);
+  void SyncStandalone(Collider& collider);
+  void WriteBack();
+  void Attach(Collider& collider);
+  void Detach(Collider& collider);
+  void AddStandalone(Collider& collider, Rigidbody* body);
+  void RemoveStandalone(Collider& collider);
+  void Rebuild(Rigidbody& body);
+  void ApplyBodySettings(Rigidbody& body);
+  void Teleport(Rigidbody& body);
+  void ApplyMove(Rigidbody& body);
+  void RebuildOutdatedJoints();
+  void BuildConstraint(Joint& joint);
+  void TakeFrames(Joint& joint, const Rigidbody& own, const Rigidbody* connected);
+  void DropConstraint(Joint& joint);
+  void OutdateJointsOf(const Rigidbody& body);
+  void Readd(btCollisionObject& object);
+
+  std::unique_ptr<BulletWorld> bullet_;
+  std::unique_ptr<CollisionFilter> filter_;
+  std::unique_ptr<ContactTracker> contacts_;
+  // Static colliders and the triggers riding on bodies, each with an object of its own.
+  std::vector<Collider*> standalone_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Joint*> joints_;
+  bool bodyOrderOutdated_ = false;
+  float dampingStep_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+// The physics world's record of an enabled Rigidbody (engine-internal).
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Collider;
+
+struct RigidbodySimulation {
+  // Holds the solid colliders' shapes, placed relative to the centre-of-mass frame.
+  std::unique_ptr<btCompoundShape> shape;
+  // Its user pointer is the Rigidbody; its world transform is the centre-of-mass frame.
+  std::unique_ptr<btRigidBody> body;
+  // Solid colliders in compound child order, and the trigger colliders riding along.
+  std::vector<Collider*> solids;
+  std::vector<Collider*> triggers;
+  // The centre-of-mass frame in the frame of the body's object, and the principal moments of
+  // inertia per unit of mass.
+  btTransform principal = btTransform::getIdentity();
+  btVector3 unitInertia{1.0f, 1.0f, 1.0f};
+  // The velocity the body had when the current step began (contacts report it).
+  Vec3 stepStartVelocity{0.0f};
+  // The object pose MovePosition / MoveRotation asked for, applied in the next step.
+  std::optional<btTransform> moveTarget;
+  // A kinematic move happened in this step; the transform takes the new pose after it.
+  bool moved = false;
+  // The layer the world last filtered the body's pairs with.
+  int filterLayer = 0;
+  // Depth of the body's object in its hierarchy: parents are written back before children.
+  int depth = 0;
+};
+
+// The object pose of a simulated body (its centre-of-mass frame, taken back to the object).
+btTransform ObjectPoseOf(const RigidbodySimulation& simulation);
+
+}  // namespace engine
