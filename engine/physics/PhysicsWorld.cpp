@@ -194,8 +194,8 @@ void PhysicsWorld::WriteBack() {
     }
     const Pose pose = FromBullet(ObjectPoseOf(simulation));
     transform.SetPositionAndRotation(pose.position, pose.rotation);
-    ClearChanged(*body);
     for (Collider* trigger : simulation.triggers) SyncStandalone(*trigger);
+    ClearChanged(*body);
   }
 }
 

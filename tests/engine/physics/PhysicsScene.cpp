@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/app/Time.h"
 #include "engine/scene/ObjectLifetime.h"
 
 namespace physics_test {
@@ -40,6 +41,11 @@ void EventLog::Record(const std::string& hook, const Collision& collision) {
 void EventLog::Record(const std::string& hook, Collider& other) {
   journal_->Add(hook, other.Owner().Name());
   if (then) then(hook, other);
+}
+
+void Mover::FixedUpdate() {
+  Rigidbody& body = *GetComponent<Rigidbody>();
+  body.MovePosition(body.Position() + velocity * Time::FixedDeltaTime());
 }
 
 SceneObject& PhysicsTest::Object(const std::string& name, const Vec3& position, Transform* parent) {

@@ -61,6 +61,13 @@ class EventLog final : public engine::Component {
   std::shared_ptr<EventJournal> journal_ = std::make_shared<EventJournal>();
 };
 
+// Moves the Rigidbody on its object by `velocity` each physics step through MovePosition.
+class Mover final : public engine::Component {
+ public:
+  void FixedUpdate() override;
+  engine::Vec3 velocity{0.0f};
+};
+
 class PhysicsTest : public ::testing::Test {
  protected:
   PhysicsTest() { world_.Start(); }
