@@ -25,6 +25,16 @@ void Collider::SetCenter(const Vec3& center) {
   ShapeChanged();
 }
 
+void Collider::SetFriction(float friction) {
+  friction_ = friction;
+  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->RefreshMaterial(*this);
+}
+
+void Collider::SetBounciness(float bounciness) {
+  bounciness_ = bounciness;
+  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->RefreshMaterial(*this);
+}
+
 void Collider::ShapeChanged() {
   PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
   if (simulation_ && world != nullptr) world->RefreshCollider(*this);

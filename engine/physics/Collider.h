@@ -30,10 +30,10 @@ class Collider : public Component {
   const Vec3& Center() const { return center_; }
   void SetCenter(const Vec3& center);
   float Friction() const { return friction_; }
-  // Contacts made after the change use it.
-  void SetFriction(float friction) { friction_ = friction; }
+  // Contact points made after the change use it.
+  void SetFriction(float friction);
   float Bounciness() const { return bounciness_; }
-  void SetBounciness(float bounciness) { bounciness_ = bounciness; }
+  void SetBounciness(float bounciness);
 
   // The body this collider moves with, or nullptr while it is static (or not enabled).
   Rigidbody* AttachedRigidbody() const;

@@ -21,8 +21,9 @@ btTransform ShapePoseInWorld(const Collider& collider) {
   if (simulation == nullptr) return ShapePoseFromTransform(collider);
   if (simulation->object) return simulation->object->getWorldTransform();
   const RigidbodySimulation* body = simulation->body != nullptr ? simulation->body->Simulation() : nullptr;
-  if (body == nullptr || simulation->childIndex < 0) return ShapePoseFromTransform(collider);
-  return body->body->getWorldTransform() * body->shape->getChildTransform(simulation->childIndex);
+  if (body == nullptr) return ShapePoseFromTransform(collider);
+  const btTransform& bodyPose = body->body->getWorldTransform();
+  return body->compound ? bodyPose * body->compound->getChildTransform(simulation->childIndex) : bodyPose;
 }
 
 btTransform PoseRelativeTo(const Rigidbody& body, const Collider& collider) {

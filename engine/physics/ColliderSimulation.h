@@ -3,6 +3,7 @@
 // The physics world's record of an enabled collider (engine-internal).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -22,7 +23,7 @@ struct ColliderSimulation {
   Vec3 shapeScale{1.0f};
   // The body the collider belongs to, or nullptr for a static collider.
   Rigidbody* body = nullptr;
-  // A solid collider of a body is a child of the body's compound shape.
+  // A solid collider of a body is a child of the body's compound shape (or, alone, its shape).
   int childIndex = -1;
   // Static colliders and the triggers of a body are collision objects of their own ("standalone");
   // its user pointer is the collider.
@@ -30,10 +31,9 @@ struct ColliderSimulation {
   std::size_t standaloneSlot = 0;
   // The shape's pose relative to the body's object, for members of a body.
   btTransform localPose = btTransform::getIdentity();
-  // The layer the world last filtered the standalone object's pairs with.
-  int filterLayer = 0;
-  // A static collider moved in this sync: the bodies touching it must wake up.
-  bool moved = false;
+  // The callbacks the components of its side listen with, as found in physics step `listenersStep`.
+  std::uint64_t listenersStep = 0;
+  std::uint32_t listeners = 0;
 };
 
 // The world pose of a transform, without its scale.

@@ -35,7 +35,9 @@ Collider* StandaloneCollider(const btCollisionObject& object) {
 Collider* LinkedCollider(const btCollisionObject& object, int childIndex) {
   if (Collider* standalone = StandaloneCollider(object)) return standalone;
   if (object.getUserIndex() != kBodyRole) return nullptr;
-  const auto* compound = static_cast<const btCompoundShape*>(object.getCollisionShape());
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (!shape->isCompound()) return static_cast<Collider*>(shape->getUserPointer());
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
   if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
   return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
 }

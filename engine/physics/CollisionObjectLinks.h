@@ -16,8 +16,8 @@ void LinkToCollider(btCollisionObject& object, Collider& collider);
 
 // The body the object moves with, or nullptr for a static collider.
 Rigidbody* LinkedBody(const btCollisionObject& object);
-// The collider behind a contact or hit: the standalone object's collider, or the child
-// `childIndex` of a body's compound (nullptr when there is no such child).
+// The collider behind a contact or hit: the standalone object's collider, the child `childIndex`
+// of a body's compound (nullptr when there is no such child), or a body's only collider.
 Collider* LinkedCollider(const btCollisionObject& object, int childIndex);
 // The standalone object's collider, or nullptr for a body's compound.
 Collider* StandaloneCollider(const btCollisionObject& object);

@@ -11,55 +11,85 @@
 #include "engine/physics/ColliderSimulation.h"
 #include "engine/physics/CollisionObjectLinks.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidbodySimulation.h"
 
 namespace engine {
 namespace {
 
 PairSide SideOf(Collider& collider) { return {&collider, collider.AttachedRigidbody()}; }
 
-void WakeBodyOf(const Collider& collider) {
-  if (Rigidbody* body = collider.AttachedRigidbody()) body->WakeUp();
-}
-
-bool HasMoved(const Collider& collider) { return collider.Simulation() != nullptr && collider.Simulation()->moved; }
-
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
+  ++step_;
   Gather(dispatcher);
   Merge();
 }
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
-  samples_.clear();
-  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-    const btCollisionObject& a = *manifold.getBody0();
-    const btCollisionObject& b = *manifold.getBody1();
-    const bool trigger = IsTriggerObject(a) || IsTriggerObject(b);
-    for (int k = 0; k < manifold.getNumContacts(); ++k) {
-      const btManifoldPoint& point = manifold.getContactPoint(k);
-      if (trigger && point.getDistance() > 0.0f) continue;
-      Collider* first = LinkedCollider(a, point.m_index0);
-      Collider* second = LinkedCollider(b, point.m_index1);
-      if (first == nullptr || second == nullptr) continue;
-      // Bullet's normal points from b towards a.
-      Vec3 normal = FromBullet(point.m_normalWorldOnB);
-      if (second->InstanceId() < first->InstanceId()) {
-        std::swap(first, second);
-        normal = -normal;
-      }
-      const Vec3 midpoint = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-      samples_.push_back({{first->InstanceId(), second->InstanceId(), trigger}, first, second,
-                          {midpoint, normal, point.getDistance()}});
-    }
-  }
-  std::stable_sort(samples_.begin(), samples_.end(), [](const Sample& l, const Sample& r) {
-    if (l.key != r.key) return l.key < r.key;
-    return l.contact.separation < r.contact.separation;
-  });
+  touches_.clear();
   contacts_.clear();
-  for (const Sample& sample : samples_) contacts_.push_back(sample.contact);
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) Read(*dispatcher.getManifoldByIndexInternal(i));
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) {
+    return a.key != b.key ? a.key < b.key : a.begin < b.begin;
+  });
+  JoinRepeatedPairs();
+  for (const Touch& touch : touches_) {
+    std::sort(contacts_.begin() + static_cast<std::ptrdiff_t>(touch.begin),
+              contacts_.begin() + static_cast<std::ptrdiff_t>(touch.end),
+              [](const ContactSample& a, const ContactSample& b) { return a.separation < b.separation; });
+  }
+}
+
+void ContactTracker::Read(const btPersistentManifold& manifold) {
+  const btCollisionObject& a = *manifold.getBody0();
+  const btCollisionObject& b = *manifold.getBody1();
+  const bool trigger = IsTriggerObject(a) || IsTriggerObject(b);
+  const std::uint32_t wanted = trigger ? kCallbackTrigger : kCallbackCollision;
+  if (manifold.getNumContacts() == 0 || ((ListenersOf(a) | ListenersOf(b)) & wanted) == 0) return;
+  for (int k = 0; k < manifold.getNumContacts(); ++k) {
+    const btManifoldPoint& point = manifold.getContactPoint(k);
+    if (trigger && point.getDistance() > 0.0f) continue;
+    Collider* first = LinkedCollider(a, point.m_index0);
+    Collider* second = LinkedCollider(b, point.m_index1);
+    if (first == nullptr || second == nullptr) continue;
+    // Bullet's normal points from b towards a.
+    Vec3 normal = FromBullet(point.m_normalWorldOnB);
+    if (second->InstanceId() < first->InstanceId()) {
+      std::swap(first, second);
+      normal = -normal;
+    }
+    if (!Followed(*first, *second, trigger)) continue;
+    const PairKey key{first->InstanceId(), second->InstanceId(), trigger};
+    if (touches_.empty() || touches_.back().key != key || touches_.back().end != contacts_.size()) {
+      touches_.push_back({key, first, second, contacts_.size(), contacts_.size()});
+    }
+    // A trigger pair only needs to be seen; its points are not reported.
+    if (trigger) return;
+    const Vec3 midpoint = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+    contacts_.push_back({midpoint, normal, point.getDistance()});
+    ++touches_.back().end;
+  }
+}
+
+// A pair met in several manifolds gets all its points in one run, at the end of contacts_.
+void ContactTracker::JoinRepeatedPairs() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < touches_.size(); ++kept) {
+    std::size_t next = i + 1;
+    while (next < touches_.size() && touches_[next].key == touches_[i].key) ++next;
+    Touch joined = touches_[i];
+    if (next > i + 1) {
+      joined.begin = contacts_.size();
+      for (std::size_t j = i; j < next; ++j) {
+        for (std::size_t c = touches_[j].begin; c < touches_[j].end; ++c) contacts_.push_back(contacts_[c]);
+      }
+      joined.end = contacts_.size();
+    }
+    touches_[kept] = joined;
+    i = next;
+  }
+  touches_.resize(kept);
 }
 
 void ContactTracker::Merge() {
@@ -67,31 +97,27 @@ void ContactTracker::Merge() {
   events_.clear();
   std::size_t held = 0;
   std::size_t seen = 0;
-  while (held < pairs_.size() || seen < samples_.size()) {
-    if (seen == samples_.size() || (held < pairs_.size() && pairs_[held].key < samples_[seen].key)) {
+  while (held < pairs_.size() || seen < touches_.size()) {
+    if (seen == touches_.size() || (held < pairs_.size() && pairs_[held].key < touches_[seen].key)) {
       const TrackedPair& ended = pairs_[held++];
-      events_.push_back({PairPhase::Exit, ended.key, ended.first, ended.second, 0, 0, ended.announced});
+      events_.push_back({PairPhase::Exit, ended.key, ended.first, ended.second, 0, 0, 0, ended.announced});
       continue;
     }
-    std::size_t end = seen;
-    while (end < samples_.size() && samples_[end].key == samples_[seen].key) ++end;
-    const Sample& sample = samples_[seen];
-    if (held == pairs_.size() || sample.key < pairs_[held].key) {
-      nextPairs_.push_back({sample.key, sample.first, sample.second});
-      events_.push_back({PairPhase::Enter, sample.key, sample.first, sample.second, seen, end});
-    } else {
-      nextPairs_.push_back(pairs_[held++]);
-      events_.push_back({PairPhase::Stay, sample.key, sample.first, sample.second, seen, end});
-    }
-    seen = end;
+    const Touch& touch = touches_[seen++];
+    const bool known = held < pairs_.size() && pairs_[held].key == touch.key;
+    events_.push_back({known ? PairPhase::Stay : PairPhase::Enter, touch.key, touch.first, touch.second, touch.begin,
+                       touch.end, nextPairs_.size()});
+    nextPairs_.push_back(known ? pairs_[held++] : TrackedPair{touch.key, touch.first, touch.second});
   }
   pairs_.swap(nextPairs_);
+  endingsAtMerge_ = endings_;
 }
 
-ContactTracker::TrackedPair* ContactTracker::Find(const PairKey& key) {
-  const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                                      [](const TrackedPair& pair, const PairKey& wanted) { return pair.key < wanted; });
-  return found != pairs_.end() && found->key == key ? &*found : nullptr;
+ContactTracker::TrackedPair* ContactTracker::PairOf(const Event& event) {
+  if (endings_ == endingsAtMerge_) return &pairs_[event.slot];
+  const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), event.key,
+                                      [](const TrackedPair& pair, const PairKey& key) { return pair.key < key; });
+  return found != pairs_.end() && found->key == event.key ? &*found : nullptr;
 }
 
 void ContactTracker::Deliver() {
@@ -104,22 +130,58 @@ void ContactTracker::Deliver() {
       continue;
     }
     for (const std::size_t side : {0u, 1u}) {
-      TrackedPair* pair = Find(event.key);
+      TrackedPair* pair = PairOf(event);
       if (pair == nullptr) break;
       pair->announced[side] = true;
-      const bool firstSide = side == 0;
-      Send(event, firstSide, SideOf(firstSide ? *first : *second), SideOf(firstSide ? *second : *first));
+      if (side == 0) {
+        Send(event, true, *first, *second);
+      } else {
+        Send(event, false, *second, *first);
+      }
     }
   }
 }
 
-void ContactTracker::Send(const Event& event, bool firstSide, const PairSide& self, const PairSide& other) const {
+void ContactTracker::Send(const Event& event, bool firstSide, Collider& self, Collider& other) {
+  const std::uint32_t wanted = event.key.trigger ? kCallbackTrigger : kCallbackCollision;
+  if ((ListenersOf(self) & wanted) == 0) return;
   if (event.key.trigger) {
-    SendTriggerEvent(event.phase, self, other);
+    SendTriggerEvent(event.phase, SideOf(self), SideOf(other));
     return;
   }
   const std::span<const ContactSample> contacts(contacts_.data() + event.begin, event.end - event.begin);
-  SendCollisionEvent(event.phase, self, other, contacts, firstSide);
+  SendCollisionEvent(event.phase, SideOf(self), SideOf(other), contacts, firstSide);
+}
+
+bool ContactTracker::Followed(Collider& first, Collider& second, bool trigger) const {
+  const std::uint32_t wanted = trigger ? kCallbackTrigger : kCallbackCollision;
+  return ((ListenersOf(first) | ListenersOf(second)) & wanted) != 0;
+}
+
+std::uint32_t ContactTracker::ListenersOf(const btCollisionObject& object) const {
+  // The step stamp and the bits ride in the object's spare user indices.
+  const int stamp = static_cast<int>(step_);
+  if (object.getUserIndex2() == stamp) return static_cast<std::uint32_t>(object.getUserIndex3());
+  std::uint32_t listeners = 0;
+  if (Collider* standalone = StandaloneCollider(object)) {
+    listeners = ListenersOf(*standalone);
+  } else if (const Rigidbody* body = LinkedBody(object); body != nullptr && body->Simulation() != nullptr) {
+    for (Collider* solid : body->Simulation()->solids) listeners |= ListenersOf(*solid);
+  }
+  auto& cache = const_cast<btCollisionObject&>(object);
+  cache.setUserIndex2(stamp);
+  cache.setUserIndex3(static_cast<int>(listeners));
+  return listeners;
+}
+
+std::uint32_t ContactTracker::ListenersOf(Collider& collider) const {
+  ColliderSimulation* simulation = collider.Simulation();
+  if (simulation == nullptr) return 0;
+  if (simulation->listenersStep != step_) {
+    simulation->listenersStep = step_;
+    simulation->listeners = ListenerCallbacks(SideOf(collider));
+  }
+  return simulation->listeners;
 }
 
 void ContactTracker::SendExits(const PairKey& key, const Announced& announced, const PairSide& first,
@@ -141,26 +203,14 @@ void ContactTracker::EndPairsOf(Collider& collider, Rigidbody* formerBody) {
     if (involved) ended.push_back(pair);
     return involved;
   });
+  if (!ended.empty()) ++endings_;
   const PairSide leaving{&collider, formerBody};
-  for (const TrackedPair& pair : ended) {
-    if (Collider* other = (pair.key.first == id ? pair.second : pair.first).Get()) WakeBodyOf(*other);
-  }
   for (const TrackedPair& pair : ended) {
     const bool leavingIsFirst = pair.key.first == id;
     Collider* other = (leavingIsFirst ? pair.second : pair.first).Get();
     if (other == nullptr) continue;
     const PairSide staying = SideOf(*other);
     SendExits(pair.key, pair.announced, leavingIsFirst ? leaving : staying, leavingIsFirst ? staying : leaving);
-  }
-}
-
-void ContactTracker::WakeBodiesTouchingMoved() {
-  for (const TrackedPair& pair : pairs_) {
-    Collider* first = pair.first.Get();
-    Collider* second = pair.second.Get();
-    if (first == nullptr || second == nullptr) continue;
-    if (HasMoved(*first)) WakeBodyOf(*second);
-    if (HasMoved(*second)) WakeBodyOf(*first);
   }
 }
 

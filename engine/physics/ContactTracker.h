@@ -7,7 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsEvents.h"
 
+class btCollisionObject;
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -19,8 +21,10 @@ class Rigidbody;
 //
 // A contact pair touches while Bullet keeps a contact point for it (surfaces closer than its
 // contact threshold, about 0.02 world units); a trigger pair overlaps while a point has no gap.
-// Events go out pair by pair in the order of the colliders' creation (the older collider of a
-// pair first, and its side first), so a run repeats exactly.
+// Only pairs that a component on either side listens to are followed: whether a side listens is
+// looked at once per collider and step, so a listener that appears hears of a pair from the next
+// step on, as a new pair. Events go out pair by pair in the order of the colliders' creation
+// (the older collider of a pair first, and its side first), so a run repeats exactly.
 class ContactTracker {
  public:
   // Reads the pairs out of the dispatcher's manifolds after a step and works out the events.
@@ -29,10 +33,8 @@ class ContactTracker {
   // destroyed by a callback) hears nothing more from this step.
   void Deliver();
   // Ends every pair of a collider that leaves the simulation: exit events at once (to both sides,
-  // the leaving one described with the body it had), and the bodies it touched wake up.
+  // the leaving one described with the body it had).
   void EndPairsOf(Collider& collider, Rigidbody* formerBody);
-  // Wakes the bodies that touch a collider whose flag `moved` is set.
-  void WakeBodiesTouchingMoved();
 
  private:
   struct PairKey {
@@ -49,11 +51,13 @@ class ContactTracker {
     Ref<Collider> second;
     Announced announced{};
   };
-  struct Sample {
+  // A pair seen in this step, with its contact points in contacts_.
+  struct Touch {
     PairKey key;
     Collider* first;
     Collider* second;
-    ContactSample contact;
+    std::size_t begin;
+    std::size_t end;
   };
   struct Event {
     PairPhase phase;
@@ -62,21 +66,34 @@ class ContactTracker {
     Ref<Collider> second;
     std::size_t begin = 0;
     std::size_t end = 0;
-    // For exits: the sides that get one.
+    // Enter and stay: where the pair sits in pairs_ while no pair has ended since the update.
+    std::size_t slot = 0;
+    // Exit: the sides that get one.
     Announced announced{};
   };
 
   void Gather(btDispatcher& dispatcher);
+  void Read(const btPersistentManifold& manifold);
+  void JoinRepeatedPairs();
   void Merge();
-  TrackedPair* Find(const PairKey& key);
-  void Send(const Event& event, bool firstSide, const PairSide& self, const PairSide& other) const;
+  TrackedPair* PairOf(const Event& event);
+  void Send(const Event& event, bool firstSide, Collider& self, Collider& other);
+  // The callback bits the components on a side listen with, looked at once per step.
+  std::uint32_t ListenersOf(Collider& collider) const;
+  // The same for all the colliders of a collision object, kept on the object itself.
+  std::uint32_t ListenersOf(const btCollisionObject& object) const;
+  bool Followed(Collider& first, Collider& second, bool trigger) const;
   static void SendExits(const PairKey& key, const Announced& announced, const PairSide& first, const PairSide& second);
 
   std::vector<TrackedPair> pairs_;  // sorted by key
   std::vector<TrackedPair> nextPairs_;
-  std::vector<Sample> samples_;  // sorted by key, deepest first within a pair
-  std::vector<ContactSample> contacts_;  // the samples' contacts, in the same order
+  std::vector<Touch> touches_;  // sorted by key, one per pair
+  std::vector<ContactSample> contacts_;  // each touch's points, deepest first
   std::vector<Event> events_;
+  std::uint64_t step_ = 0;
+  // Counts pairs ended outside Merge, which moves the pairs after them.
+  std::uint64_t endings_ = 0;
+  std::uint64_t endingsAtMerge_ = 0;
 };
 
 }  // namespace engine

@@ -64,6 +64,19 @@ Collision DescribeCollision(const PairSide& self, const PairSide& other, std::sp
 
 }  // namespace
 
+std::uint32_t ListenerCallbacks(const PairSide& side) {
+  std::uint32_t callbacks = 0;
+  auto add = [&](const SceneObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+      const Component& component = object.ComponentAt(i);
+      if (Hears(component)) callbacks |= component.Callbacks();
+    }
+  };
+  add(side.collider->Owner());
+  if (side.body != nullptr && &side.body->Owner() != &side.collider->Owner()) add(side.body->Owner());
+  return callbacks & (kCallbackCollision | kCallbackTrigger);
+}
+
 void SendTriggerEvent(PairPhase phase, const PairSide& self, const PairSide& other) {
   const std::vector<Ref<Component>> listeners = ListenersOf(self, kCallbackTrigger);
   if (listeners.empty()) return;

@@ -5,6 +5,7 @@
 // object, to those of the body's object; only components that are enabled, on an active object
 // and not being destroyed hear it.
 
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,9 @@ struct PairSide {
   Rigidbody* body = nullptr;
 };
 
+// The callback bits (kCallbackCollision, kCallbackTrigger) of the components that would hear an
+// event on this side now.
+std::uint32_t ListenerCallbacks(const PairSide& side);
 void SendTriggerEvent(PairPhase phase, const PairSide& self, const PairSide& other);
 // `samples` deepest first; `selfIsFirst` tells which way their normals point.
 void SendCollisionEvent(PairPhase phase, const PairSide& self, const PairSide& other,

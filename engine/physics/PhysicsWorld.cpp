@@ -13,6 +13,7 @@
 #include "engine/physics/ColliderSimulation.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/CollisionObjectLinks.h"
+#include "engine/physics/ContactMaterials.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/JointSimulation.h"
@@ -26,20 +27,6 @@ namespace {
 PhysicsWorld* gCurrent = nullptr;
 
 constexpr float kPoseTolerance = 1e-5f;
-// The inertia of a body without solid colliders, per unit of mass: a solid ball of radius 1.
-constexpr float kShapelessInertia = 0.4f;
-
-// Friction and bounciness of a new contact point: the average of the two colliders'.
-bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                      const btCollisionObjectWrapper* second, int, int) {
-  const auto* a = static_cast<const Collider*>(first->getCollisionShape()->getUserPointer());
-  const auto* b = static_cast<const Collider*>(second->getCollisionShape()->getUserPointer());
-  if (a != nullptr && b != nullptr) {
-    point.m_combinedFriction = 0.5f * (a->Friction() + b->Friction());
-    point.m_combinedRestitution = 0.5f * (a->Bounciness() + b->Bounciness());
-  }
-  return true;
-}
 
 // Drag divides the velocity by 1 + drag × step each step; Bullet's damping d scales it by
 // (1 − d)^step, so d = 1 − (1 + drag × step)^(−1 / step).
@@ -81,6 +68,16 @@ btVector3 FreeAxes(RigidbodyConstraints constraints, RigidbodyConstraints x, Rig
           HasConstraints(constraints, z) ? 0.0f : 1.0f};
 }
 
+// Wakes the dynamic bodies whose bounds a box query finds.
+class SleeperWaker final : public btBroadphaseAabbCallback {
+ public:
+  bool process(const btBroadphaseProxy* proxy) override {
+    btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    if (body != nullptr && !body->isStaticOrKinematicObject()) body->activate(true);
+    return true;
+  }
+};
+
 bool Uses(const btTypedConstraint& constraint, const btRigidBody& body) {
   return &constraint.getRigidBodyA() == &body || &constraint.getRigidBodyB() == &body;
 }
@@ -88,7 +85,8 @@ bool Uses(const btTypedConstraint& constraint, const btRigidBody& body) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : bullet_(std::make_unique<BulletWorld>()),
+    : materials_(std::make_unique<ContactMaterials>()),
+      bullet_(std::make_unique<BulletWorld>()),
       filter_(std::make_unique<CollisionFilter>()),
       contacts_(std::make_unique<ContactTracker>()),
       dampingStep_(Time::FixedDeltaTime()) {
@@ -96,14 +94,10 @@ PhysicsWorld::PhysicsWorld()
   gCurrent = this;
   PhysicsSettings::Instance().Reset();
   bullet_->world->getPairCache()->setOverlapFilterCallback(filter_.get());
-  gContactAddedCallback = CombineMaterials;
 }
 
 // The world goes after the scenes (World destroys them first), so nothing is registered anymore.
-PhysicsWorld::~PhysicsWorld() {
-  gContactAddedCallback = nullptr;
-  gCurrent = nullptr;
-}
+PhysicsWorld::~PhysicsWorld() { gCurrent = nullptr; }
 
 PhysicsWorld* PhysicsWorld::CurrentOrNull() { return gCurrent; }
 
@@ -129,14 +123,11 @@ void PhysicsWorld::SyncTransforms() { SyncIntoBullet(false); }
 
 void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
   for (Rigidbody* body : bodies_) SyncBody(*body, applyMoves);
-  std::vector<Collider*> moved;
-  for (Collider* collider : standalone_) {
-    SyncStandalone(*collider);
-    if (collider->Simulation()->moved) moved.push_back(collider);
+  for (Standalone& standalone : standalone_) {
+    if (standalone.object->Layer() != standalone.filterLayer || standalone.object->GetTransform().HasChanged()) {
+      SyncStandalone(standalone);
+    }
   }
-  if (moved.empty()) return;
-  contacts_->WakeBodiesTouchingMoved();
-  for (Collider* collider : moved) collider->Simulation()->moved = false;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& body, bool applyMoves) {
@@ -154,19 +145,22 @@ void PhysicsWorld::SyncBody(Rigidbody& body, bool applyMoves) {
     Teleport(body);
   }
   if (applyMoves && simulation.moveTarget) ApplyMove(body);
-  for (Collider* trigger : simulation.triggers) SyncStandalone(*trigger);
+  for (Collider* trigger : simulation.triggers) SyncStandalone(standalone_[trigger->Simulation()->standaloneSlot]);
   ClearChanged(body);
 }
 
-void PhysicsWorld::SyncStandalone(Collider& collider) {
+void PhysicsWorld::SyncStandalone(Standalone& standalone) {
+  Collider& collider = *standalone.collider;
   ColliderSimulation& simulation = *collider.Simulation();
-  if (collider.Owner().Layer() != simulation.filterLayer) {
-    simulation.filterLayer = collider.Owner().Layer();
+  if (standalone.object->Layer() != standalone.filterLayer) {
+    standalone.filterLayer = standalone.object->Layer();
     Readd(*simulation.object);
   }
-  Transform& transform = collider.GetTransform();
+  Transform& transform = standalone.object->GetTransform();
   if (!transform.HasChanged()) return;
   transform.SetHasChanged(false);
+  const bool solidStatic = simulation.body == nullptr && !collider.IsTrigger();
+  if (solidStatic) WakeBodiesAround(*simulation.object);
   if (ShapeScaleOf(collider) != simulation.shapeScale) {
     BuildShape(collider, simulation);
     simulation.object->setCollisionShape(simulation.shape.get());
@@ -174,7 +168,7 @@ void PhysicsWorld::SyncStandalone(Collider& collider) {
   }
   simulation.object->setWorldTransform(ShapePoseFromTransform(collider));
   bullet_->world->updateSingleAabb(simulation.object.get());
-  if (simulation.body == nullptr) simulation.moved = true;
+  if (solidStatic) WakeBodiesAround(*simulation.object);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -194,7 +188,7 @@ void PhysicsWorld::WriteBack() {
     }
     const Pose pose = FromBullet(ObjectPoseOf(simulation));
     transform.SetPositionAndRotation(pose.position, pose.rotation);
-    for (Collider* trigger : simulation.triggers) SyncStandalone(*trigger);
+    for (Collider* trigger : simulation.triggers) SyncStandalone(standalone_[trigger->Simulation()->standaloneSlot]);
     ClearChanged(*body);
   }
 }
@@ -210,6 +204,16 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   Detach(collider);
   collider.simulation_.reset();
   contacts_->EndPairsOf(collider, formerBody);
+}
+
+void PhysicsWorld::RefreshMaterial(Collider& collider) {
+  ColliderSimulation* simulation = collider.Simulation();
+  if (simulation == nullptr) return;
+  if (simulation->object) {
+    ApplyMaterial(*simulation->object, collider);
+  } else if (simulation->body != nullptr && !simulation->body->Simulation()->compound) {
+    ApplyMaterial(*simulation->body->Simulation()->body, collider);
+  }
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {
@@ -252,28 +256,29 @@ void PhysicsWorld::AddStandalone(Collider& collider, Rigidbody* body) {
   btCollisionObject& object = *simulation.object;
   object.setCollisionShape(simulation.shape.get());
   LinkToCollider(object, collider);
-  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  ApplyMaterial(object, collider);
   // A trigger riding on a body moves with it, like a kinematic object that is never asleep.
-  flags |= body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  int flags = body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object.setCollisionFlags(flags);
   // Static objects count as asleep, so Bullet leaves their bounds alone until they move.
   object.forceActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   object.setWorldTransform(ShapePoseFromTransform(collider));
   collider.GetTransform().SetHasChanged(false);
-  simulation.filterLayer = collider.Owner().Layer();
   simulation.standaloneSlot = standalone_.size();
-  standalone_.push_back(&collider);
+  standalone_.push_back({&collider.Owner(), &collider, collider.Owner().Layer()});
   if (body != nullptr) body->Simulation()->triggers.push_back(&collider);
   bullet_->world->addCollisionObject(&object);
+  if (!collider.IsTrigger()) WakeBodiesAround(object);
 }
 
 void PhysicsWorld::RemoveStandalone(Collider& collider) {
   ColliderSimulation& simulation = *collider.Simulation();
+  if (!collider.IsTrigger()) WakeBodiesAround(*simulation.object);
   bullet_->world->removeCollisionObject(simulation.object.get());
-  Collider* last = standalone_.back();
+  const Standalone last = standalone_.back();
   standalone_[simulation.standaloneSlot] = last;
-  last->Simulation()->standaloneSlot = simulation.standaloneSlot;
+  last.collider->Simulation()->standaloneSlot = simulation.standaloneSlot;
   standalone_.pop_back();
   simulation.object.reset();
 }
@@ -283,11 +288,18 @@ void PhysicsWorld::Readd(btCollisionObject& object) {
   bullet_->world->addCollisionObject(&object);
 }
 
+void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (proxy == nullptr) return;
+  SleeperWaker waker;
+  bullet_->broadphase->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+}
+
 void PhysicsWorld::AddBody(Rigidbody& body) {
   auto simulation = std::make_unique<RigidbodySimulation>();
-  simulation->shape = std::make_unique<btCompoundShape>();
+  simulation->compound = std::make_unique<btCompoundShape>();
   simulation->body = std::make_unique<btRigidBody>(
-      btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr, simulation->shape.get()));
+      btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr, simulation->compound.get()));
   LinkToBody(*simulation->body, body);
   simulation->depth = DepthOf(body.Owner());
   body.simulation_ = std::move(simulation);
@@ -308,6 +320,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     const JointSimulation& link = *joint->Simulation();
     if (link.constraint && Uses(*link.constraint, *simulation.body)) DropConstraint(*joint);
   }
+  WakeBodiesAround(*simulation.body);
   bullet_->world->removeRigidBody(simulation.body.get());
   std::vector<Collider*> members = simulation.solids;
   for (Collider* trigger : simulation.triggers) {
@@ -345,42 +358,24 @@ void PhysicsWorld::ReshapeBody(Rigidbody& body) {
 void PhysicsWorld::Rebuild(Rigidbody& body) {
   RigidbodySimulation& simulation = *body.Simulation();
   btRigidBody& bulletBody = *simulation.body;
-  if (bulletBody.isInWorld()) bullet_->world->removeRigidBody(&bulletBody);
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(simulation.solids.size()));
-  std::vector<btScalar> masses;
-  float totalVolume = 0.0f;
+  if (bulletBody.isInWorld()) {
+    WakeBodiesAround(bulletBody);
+    bullet_->world->removeRigidBody(&bulletBody);
+  }
   for (Collider* solid : simulation.solids) {
     ColliderSimulation& shape = *solid->Simulation();
     if (ShapeScaleOf(*solid) != shape.shapeScale) BuildShape(*solid, shape);
     shape.localPose = PoseRelativeTo(body, *solid);
-    shape.childIndex = compound->getNumChildShapes();
-    compound->addChildShape(shape.localPose, shape.shape.get());
-    masses.push_back(solid->Volume(shape.shapeScale));
-    totalVolume += masses.back();
   }
-  // The mass spreads over the colliders by volume.
-  const float mass = std::max(body.Mass(), Rigidbody::kSmallestMass);
-  for (btScalar& share : masses) share = totalVolume > 0.0f ? mass * share / totalVolume : mass / static_cast<float>(masses.size());
-  btTransform principal = btTransform::getIdentity();
-  btVector3 inertia(kShapelessInertia * mass, kShapelessInertia * mass, kShapelessInertia * mass);
-  if (!masses.empty()) compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-  if (!body.automaticCenterOfMass_) principal.setOrigin(ToBullet(body.centerOfMass_));
-  const btTransform toPrincipal = principal.inverse();
-  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-    compound->updateChildTransform(i, toPrincipal * compound->getChildTransform(i), false);
-  }
-  compound->recalculateLocalAabb();
-  simulation.principal = principal;
-  simulation.unitInertia = inertia / mass;
-  bulletBody.setCollisionShape(compound.get());
-  simulation.shape = std::move(compound);
+  AssembleShape(body, simulation);
   simulation.filterLayer = body.Owner().Layer();
   ApplyBodySettings(body);
-  const btTransform pose = PoseOf(body.GetTransform()) * principal;
+  const btTransform pose = PoseOf(body.GetTransform()) * simulation.principal;
   bulletBody.setWorldTransform(pose);
   bulletBody.setInterpolationWorldTransform(pose);
   if (!body.IsKinematic()) bulletBody.activate(true);
   bullet_->world->addRigidBody(&bulletBody);
+  WakeBodiesAround(bulletBody);
   ClearChanged(body);
   OutdateJointsOf(body);
 }
@@ -392,10 +387,14 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
   const float mass = std::max(body.Mass(), Rigidbody::kSmallestMass);
   // A zero mass makes Bullet flag the body static; the flags are set afterwards.
   bulletBody.setMassProps(kinematic ? 0.0f : mass, kinematic ? btVector3(0, 0, 0) : simulation.unitInertia * mass);
-  int flags = bulletBody.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-  flags &= ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags = bulletBody.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                                 btCollisionObject::CF_KINEMATIC_OBJECT |
+                                                 btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  // The colliders of a compound may differ in material: its contacts look them up point by point.
+  if (simulation.compound) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   bulletBody.setCollisionFlags(flags);
+  if (!simulation.compound) ApplyMaterial(bulletBody, *simulation.solids.front());
   if (kinematic) {
     bulletBody.forceActivationState(DISABLE_DEACTIVATION);
   } else if (bulletBody.getActivationState() == DISABLE_DEACTIVATION) {
@@ -525,7 +524,7 @@ void PhysicsWorld::OutdateJointsOf(const Rigidbody& body) {
 
 void PhysicsWorld::ApplySettings() {
   for (Rigidbody* body : bodies_) Rebuild(*body);
-  for (Collider* collider : standalone_) Readd(*collider->Simulation()->object);
+  for (const Standalone& standalone : standalone_) Readd(*standalone.collider->Simulation()->object);
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter,

@@ -12,9 +12,11 @@ namespace engine {
 
 class Collider;
 class CollisionFilter;
+class ContactMaterials;
 class ContactTracker;
 class Joint;
 class Rigidbody;
+class SceneObject;
 struct BulletWorld;
 
 // The physics module: one Bullet world that mirrors the enabled colliders, bodies and joints of
@@ -39,6 +41,8 @@ class PhysicsWorld final : public EngineModule {
   void RemoveCollider(Collider& collider);
   // Its shape, centre or trigger flag changed.
   void RefreshCollider(Collider& collider);
+  // Its friction or bounciness changed.
+  void RefreshMaterial(Collider& collider);
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
   // Its mass, drag, gravity, constraints or kind changed.
@@ -59,9 +63,18 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) const;
 
  private:
+  // A static collider or a trigger riding on a body, with a collision object of its own. The
+  // sync looks at every one each step, so what it reads sits here.
+  struct Standalone {
+    SceneObject* object;
+    Collider* collider;
+    // The layer its pairs were last filtered with.
+    int filterLayer;
+  };
+
   void SyncIntoBullet(bool applyMoves);
   void SyncBody(Rigidbody& body, bool applyMoves);
-  void SyncStandalone(Collider& collider);
+  void SyncStandalone(Standalone& standalone);
   void WriteBack();
   void Attach(Collider& collider);
   void Detach(Collider& collider);
@@ -77,12 +90,15 @@ class PhysicsWorld final : public EngineModule {
   void DropConstraint(Joint& joint);
   void OutdateJointsOf(const Rigidbody& body);
   void Readd(btCollisionObject& object);
+  // Wakes the bodies near an object (that is about to go, has just come or moved): sleeping
+  // bodies would not notice on their own.
+  void WakeBodiesAround(const btCollisionObject& object);
 
+  std::unique_ptr<ContactMaterials> materials_;
   std::unique_ptr<BulletWorld> bullet_;
   std::unique_ptr<CollisionFilter> filter_;
   std::unique_ptr<ContactTracker> contacts_;
-  // Static colliders and the triggers riding on bodies, each with an object of its own.
-  std::vector<Collider*> standalone_;
+  std::vector<Standalone> standalone_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Joint*> joints_;
   bool bodyOrderOutdated_ = false;

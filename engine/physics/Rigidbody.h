@@ -46,6 +46,7 @@ class Rigidbody final : public Component {
 
   // Local to the object. Setting it turns the automatic centre of mass off.
   Vec3 CenterOfMass() const;
+  bool AutomaticCenterOfMass() const { return automaticCenterOfMass_; }
   void SetCenterOfMass(const Vec3& center);
   // Back to the centre of the colliders' volume.
   void ResetCenterOfMass();

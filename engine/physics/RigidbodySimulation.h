@@ -14,10 +14,12 @@
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 struct RigidbodySimulation {
-  // Holds the solid colliders' shapes, placed relative to the centre-of-mass frame.
-  std::unique_ptr<btCompoundShape> shape;
+  // Holds the solid colliders' shapes, placed relative to the centre-of-mass frame. A body of one
+  // collider whose centre of mass is automatic uses that collider's shape as it is instead.
+  std::unique_ptr<btCompoundShape> compound;
   // Its user pointer is the Rigidbody; its world transform is the centre-of-mass frame.
   std::unique_ptr<btRigidBody> body;
   // Solid colliders in compound child order, and the trigger colliders riding along.
@@ -39,6 +41,9 @@ struct RigidbodySimulation {
   int depth = 0;
 };
 
+// Gives the body its shape from its solid colliders (their shapes and local poses made), with
+// the centre-of-mass frame and the inertia: the mass spreads over the colliders by volume.
+void AssembleShape(const Rigidbody& body, RigidbodySimulation& simulation);
 // The object pose of a simulated body (its centre-of-mass frame, taken back to the object).
 btTransform ObjectPoseOf(const RigidbodySimulation& simulation);
 
