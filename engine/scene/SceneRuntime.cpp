@@ -91,6 +91,7 @@ void SceneRuntime::Destroy(Component& component) {
   }
   if (component.destroyQueued_ || !component.Owner().IsLive()) return;
   component.destroyQueued_ = true;
+  ++lifecycleRevision_;
   doomed_.push_back({nullptr, &component});
 }
 
@@ -206,6 +207,7 @@ void SceneRuntime::SyncTree(SceneObject& root) {
 }
 
 void SceneRuntime::Register(Component& component) {
+  ++lifecycleRevision_;
   for (int list = 0; list < Component::kListCount; ++list) {
     if ((component.callbacks_ & kListCallbacks[list]) == 0) continue;
     component.listSlots_[list] = static_cast<int>(lists_[list].items.size());
@@ -215,6 +217,7 @@ void SceneRuntime::Register(Component& component) {
 }
 
 void SceneRuntime::Unregister(Component& component) {
+  ++lifecycleRevision_;
   for (int list = 0; list < Component::kListCount; ++list) {
     int& slot = component.listSlots_[list];
     if (slot < 0) continue;
