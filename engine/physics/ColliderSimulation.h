@@ -31,8 +31,10 @@ struct ColliderSimulation {
   std::size_t standaloneSlot = 0;
   // The shape's pose relative to the body's object, for members of a body.
   btTransform localPose = btTransform::getIdentity();
-  // The callbacks the components of its side listen with, as found in physics step `listenersStep`.
-  std::uint64_t listenersStep = 0;
+  // The callbacks the components of its side listen with, found while the scene runtime's
+  // lifecycle revision was `listenersRevision`.
+  bool listenersKnown = false;
+  std::uint64_t listenersRevision = 0;
   std::uint32_t listeners = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/physics/CollisionObjectLinks.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodySimulation.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,11 @@ PairSide SideOf(Collider& collider) { return {&collider, collider.AttachedRigidb
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
   ++step_;
+  const std::uint64_t revision = SceneRuntime::Current().LifecycleRevision();
+  if (revision != revisionSeen_ || listenersValidSince_ == 0) {
+    revisionSeen_ = revision;
+    listenersValidSince_ = step_;
+  }
   Gather(dispatcher);
   Merge();
 }
@@ -159,9 +165,11 @@ bool ContactTracker::Followed(Collider& first, Collider& second, bool trigger) c
 }
 
 std::uint32_t ContactTracker::ListenersOf(const btCollisionObject& object) const {
-  // The step stamp and the bits ride in the object's spare user indices.
-  const int stamp = static_cast<int>(step_);
-  if (object.getUserIndex2() == stamp) return static_cast<std::uint32_t>(object.getUserIndex3());
+  // The step stamp and the bits ride in the object's spare user indices (-1: not looked at yet).
+  const int stamp = object.getUserIndex2();
+  if (stamp >= 0 && static_cast<std::uint64_t>(stamp) >= listenersValidSince_) {
+    return static_cast<std::uint32_t>(object.getUserIndex3());
+  }
   std::uint32_t listeners = 0;
   if (Collider* standalone = StandaloneCollider(object)) {
     listeners = ListenersOf(*standalone);
@@ -169,16 +177,20 @@ std::uint32_t ContactTracker::ListenersOf(const btCollisionObject& object) const
     for (Collider* solid : body->Simulation()->solids) listeners |= ListenersOf(*solid);
   }
   auto& cache = const_cast<btCollisionObject&>(object);
-  cache.setUserIndex2(stamp);
+  cache.setUserIndex2(static_cast<int>(step_));
   cache.setUserIndex3(static_cast<int>(listeners));
   return listeners;
 }
 
+void ContactTracker::ForgetListeners(btCollisionObject& object) { object.setUserIndex2(-1); }
+
 std::uint32_t ContactTracker::ListenersOf(Collider& collider) const {
   ColliderSimulation* simulation = collider.Simulation();
   if (simulation == nullptr) return 0;
-  if (simulation->listenersStep != step_) {
-    simulation->listenersStep = step_;
+  const std::uint64_t revision = SceneRuntime::Current().LifecycleRevision();
+  if (!simulation->listenersKnown || simulation->listenersRevision != revision) {
+    simulation->listenersKnown = true;
+    simulation->listenersRevision = revision;
     simulation->listeners = ListenerCallbacks(SideOf(collider));
   }
   return simulation->listeners;

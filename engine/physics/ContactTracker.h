@@ -21,14 +21,15 @@ class Rigidbody;
 //
 // A contact pair touches while Bullet keeps a contact point for it (surfaces closer than its
 // contact threshold, about 0.02 world units); a trigger pair overlaps while a point has no gap.
-// Only pairs that a component on either side listens to are followed: whether a side listens is
-// looked at once per collider and step, so a listener that appears hears of a pair from the next
-// step on, as a new pair. Events go out pair by pair in the order of the colliders' creation
+// Only pairs that a component on either side listens to are followed, so a listener that appears
+// hears of a pair from the next step on, as a new pair. Events go out pair by pair in the order of the colliders' creation
 // (the older collider of a pair first, and its side first), so a run repeats exactly.
 class ContactTracker {
  public:
   // Reads the pairs out of the dispatcher's manifolds after a step and works out the events.
   void Update(btDispatcher& dispatcher);
+  // The body's colliders changed: what its object listens with must be looked at again.
+  static void ForgetListeners(btCollisionObject& object);
   // Sends the events of the last update. A pair ended during delivery (a collider disabled or
   // destroyed by a callback) hears nothing more from this step.
   void Deliver();
@@ -78,9 +79,11 @@ class ContactTracker {
   void Merge();
   TrackedPair* PairOf(const Event& event);
   void Send(const Event& event, bool firstSide, Collider& self, Collider& other);
-  // The callback bits the components on a side listen with, looked at once per step.
+  // The callback bits the components on a side listen with, looked at again only when components
+  // came, went, were enabled or disabled.
   std::uint32_t ListenersOf(Collider& collider) const;
-  // The same for all the colliders of a collision object, kept on the object itself.
+  // The same for all the colliders of a collision object, kept on the object with the step it was
+  // found in; it holds from the last step in which the lifecycle revision changed on.
   std::uint32_t ListenersOf(const btCollisionObject& object) const;
   bool Followed(Collider& first, Collider& second, bool trigger) const;
   static void SendExits(const PairKey& key, const Announced& announced, const PairSide& first, const PairSide& second);
@@ -91,6 +94,8 @@ class ContactTracker {
   std::vector<ContactSample> contacts_;  // each touch's points, deepest first
   std::vector<Event> events_;
   std::uint64_t step_ = 0;
+  std::uint64_t revisionSeen_ = 0;
+  std::uint64_t listenersValidSince_ = 0;
   // Counts pairs ended outside Merge, which moves the pairs after them.
   std::uint64_t endings_ = 0;
   std::uint64_t endingsAtMerge_ = 0;

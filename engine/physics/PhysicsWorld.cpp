@@ -57,9 +57,18 @@ Rigidbody* BodyFor(const Collider& collider) {
   return nullptr;
 }
 
-void ClearChanged(Rigidbody& body) {
-  body.GetTransform().SetHasChanged(false);
-  for (Collider* solid : body.Simulation()->solids) solid->GetTransform().SetHasChanged(false);
+void ClearChanged(RigidbodySimulation& simulation) {
+  simulation.object->GetTransform().SetHasChanged(false);
+  if (!simulation.solidsBelow) return;
+  for (Collider* solid : simulation.solids) solid->GetTransform().SetHasChanged(false);
+}
+
+bool HasBodyAbove(const SceneObject& object) {
+  for (const SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+    const Rigidbody* body = parent->GetComponent<Rigidbody>();
+    if (body != nullptr && body->Simulation() != nullptr) return true;
+  }
+  return false;
 }
 
 btVector3 FreeAxes(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,
@@ -105,14 +114,11 @@ void PhysicsWorld::FixedStep() {
   const float step = Time::FixedDeltaTime();
   if (step != dampingStep_) {
     dampingStep_ = step;
-    for (Rigidbody* body : bodies_) ApplyBodySettings(*body);
+    for (RigidbodySimulation* body : bodies_) ApplyBodySettings(*body->owner);
   }
   SyncIntoBullet(true);
   RebuildOutdatedJoints();
-  for (Rigidbody* body : bodies_) {
-    RigidbodySimulation& simulation = *body->Simulation();
-    simulation.stepStartVelocity = FromBullet(simulation.body->getLinearVelocity());
-  }
+  for (RigidbodySimulation* body : bodies_) body->stepStartVelocity = FromBullet(body->body->getLinearVelocity());
   bullet_->Step(step);
   WriteBack();
   contacts_->Update(*bullet_->dispatcher);
@@ -122,31 +128,52 @@ void PhysicsWorld::FixedStep() {
 void PhysicsWorld::SyncTransforms() { SyncIntoBullet(false); }
 
 void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
-  for (Rigidbody* body : bodies_) SyncBody(*body, applyMoves);
+  for (RigidbodySimulation* body : bodies_) SyncBody(*body, applyMoves);
   for (Standalone& standalone : standalone_) {
     if (standalone.object->Layer() != standalone.filterLayer || standalone.object->GetTransform().HasChanged()) {
       SyncStandalone(standalone);
     }
   }
+  Rehome();
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& body, bool applyMoves) {
-  RigidbodySimulation& simulation = *body.Simulation();
-  bool reshape = body.Owner().Layer() != simulation.filterLayer;
-  for (Collider* solid : simulation.solids) {
-    if (!solid->GetTransform().HasChanged()) continue;
-    const ColliderSimulation& shape = *solid->Simulation();
-    reshape = reshape || ShapeScaleOf(*solid) != shape.shapeScale ||
-              !SamePose(PoseRelativeTo(body, *solid), shape.localPose);
+void PhysicsWorld::CheckBodyOf(Collider& collider) {
+  if (BodyFor(collider) != collider.AttachedRigidbody()) rehome_.push_back(&collider);
+}
+
+void PhysicsWorld::Rehome() {
+  for (Collider* collider : std::exchange(rehome_, {})) {
+    Detach(*collider);
+    Attach(*collider);
+  }
+}
+
+void PhysicsWorld::SyncBody(RigidbodySimulation& simulation, bool applyMoves) {
+  Rigidbody& body = *simulation.owner;
+  const bool moved = simulation.object->GetTransform().HasChanged();
+  bool reshape = simulation.object->Layer() != simulation.filterLayer;
+  if (moved) {
+    const int depth = DepthOf(*simulation.object);
+    bodyOrderOutdated_ = bodyOrderOutdated_ || depth != simulation.depth;
+    simulation.depth = depth;
+  }
+  if (moved || simulation.solidsBelow) {
+    for (Collider* solid : simulation.solids) {
+      if (!solid->GetTransform().HasChanged()) continue;
+      CheckBodyOf(*solid);
+      const ColliderSimulation& shape = *solid->Simulation();
+      reshape = reshape || ShapeScaleOf(*solid) != shape.shapeScale ||
+                !SamePose(PoseRelativeTo(body, *solid), shape.localPose);
+    }
   }
   if (reshape) {
     Rebuild(body);
-  } else if (body.GetTransform().HasChanged()) {
+  } else if (moved) {
     Teleport(body);
   }
   if (applyMoves && simulation.moveTarget) ApplyMove(body);
   for (Collider* trigger : simulation.triggers) SyncStandalone(standalone_[trigger->Simulation()->standaloneSlot]);
-  ClearChanged(body);
+  ClearChanged(simulation);
 }
 
 void PhysicsWorld::SyncStandalone(Standalone& standalone) {
@@ -159,6 +186,7 @@ void PhysicsWorld::SyncStandalone(Standalone& standalone) {
   Transform& transform = standalone.object->GetTransform();
   if (!transform.HasChanged()) return;
   transform.SetHasChanged(false);
+  CheckBodyOf(collider);
   const bool solidStatic = simulation.body == nullptr && !collider.IsTrigger();
   if (solidStatic) WakeBodiesAround(*simulation.object);
   if (ShapeScaleOf(collider) != simulation.shapeScale) {
@@ -171,26 +199,28 @@ void PhysicsWorld::SyncStandalone(Standalone& standalone) {
   if (solidStatic) WakeBodiesAround(*simulation.object);
 }
 
+void PhysicsWorld::OrderBodies() {
+  std::stable_sort(bodies_.begin(), bodies_.end(),
+                   [](const RigidbodySimulation* a, const RigidbodySimulation* b) { return a->depth < b->depth; });
+  for (RigidbodySimulation* body : bodies_) body->nested = HasBodyAbove(*body->object);
+  bodyOrderOutdated_ = false;
+}
+
 void PhysicsWorld::WriteBack() {
-  if (bodyOrderOutdated_) {
-    std::stable_sort(bodies_.begin(), bodies_.end(),
-                     [](const Rigidbody* a, const Rigidbody* b) { return a->Simulation()->depth < b->Simulation()->depth; });
-    bodyOrderOutdated_ = false;
-  }
-  for (Rigidbody* body : bodies_) {
-    RigidbodySimulation& simulation = *body->Simulation();
-    Transform& transform = body->GetTransform();
-    if (body->IsKinematic()) {
-      if (!std::exchange(simulation.moved, false)) continue;
-    } else if (!simulation.body->isActive() && !transform.HasChanged()) {
-      // Asleep, and not moved along by a parent body written back before it.
+  if (bodyOrderOutdated_) OrderBodies();
+  for (RigidbodySimulation* body : bodies_) {
+    if (body->body->isKinematicObject()) {
+      if (!std::exchange(body->moved, false)) continue;
+    } else if (!body->body->isActive() && !(body->nested && body->object->GetTransform().HasChanged())) {
+      // Asleep, and not moved along by a body above written back before it.
       continue;
     }
-    const Pose pose = FromBullet(ObjectPoseOf(simulation));
-    transform.SetPositionAndRotation(pose.position, pose.rotation);
-    for (Collider* trigger : simulation.triggers) SyncStandalone(standalone_[trigger->Simulation()->standaloneSlot]);
+    const Pose pose = FromBullet(ObjectPoseOf(*body));
+    body->object->GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
+    for (Collider* trigger : body->triggers) SyncStandalone(standalone_[trigger->Simulation()->standaloneSlot]);
     ClearChanged(*body);
   }
+  Rehome();
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -301,9 +331,11 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   simulation->body = std::make_unique<btRigidBody>(
       btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr, simulation->compound.get()));
   LinkToBody(*simulation->body, body);
+  simulation->owner = &body;
+  simulation->object = &body.Owner();
   simulation->depth = DepthOf(body.Owner());
+  bodies_.push_back(simulation.get());
   body.simulation_ = std::move(simulation);
-  bodies_.push_back(&body);
   bodyOrderOutdated_ = true;
   Rebuild(body);
   for (Collider* collider : body.Owner().GetComponentsInChildren<Collider>()) {
@@ -331,7 +363,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     member->Simulation()->body = nullptr;
     member->Simulation()->childIndex = -1;
   }
-  std::erase(bodies_, &body);
+  std::erase(bodies_, &simulation);
+  bodyOrderOutdated_ = true;
   body.simulation_.reset();
   // The colliders that stay go to the next body up, or become static.
   for (Collider* member : members) {
@@ -362,12 +395,15 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
     WakeBodiesAround(bulletBody);
     bullet_->world->removeRigidBody(&bulletBody);
   }
+  simulation.solidsBelow = false;
   for (Collider* solid : simulation.solids) {
     ColliderSimulation& shape = *solid->Simulation();
     if (ShapeScaleOf(*solid) != shape.shapeScale) BuildShape(*solid, shape);
     shape.localPose = PoseRelativeTo(body, *solid);
+    simulation.solidsBelow = simulation.solidsBelow || &solid->Owner() != simulation.object;
   }
   AssembleShape(body, simulation);
+  ContactTracker::ForgetListeners(bulletBody);
   simulation.filterLayer = body.Owner().Layer();
   ApplyBodySettings(body);
   const btTransform pose = PoseOf(body.GetTransform()) * simulation.principal;
@@ -376,7 +412,7 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
   if (!body.IsKinematic()) bulletBody.activate(true);
   bullet_->world->addRigidBody(&bulletBody);
   WakeBodiesAround(bulletBody);
-  ClearChanged(body);
+  ClearChanged(simulation);
   OutdateJointsOf(body);
 }
 
@@ -523,7 +559,7 @@ void PhysicsWorld::OutdateJointsOf(const Rigidbody& body) {
 }
 
 void PhysicsWorld::ApplySettings() {
-  for (Rigidbody* body : bodies_) Rebuild(*body);
+  for (RigidbodySimulation* body : bodies_) Rebuild(*body->owner);
   for (const Standalone& standalone : standalone_) Readd(*standalone.collider->Simulation()->object);
 }
 

@@ -18,6 +18,7 @@ class Joint;
 class Rigidbody;
 class SceneObject;
 struct BulletWorld;
+struct RigidbodySimulation;
 
 // The physics module: one Bullet world that mirrors the enabled colliders, bodies and joints of
 // the loaded scenes. Each physics step (after the components' FixedUpdate) it brings the poses
@@ -73,8 +74,13 @@ class PhysicsWorld final : public EngineModule {
   };
 
   void SyncIntoBullet(bool applyMoves);
-  void SyncBody(Rigidbody& body, bool applyMoves);
+  void SyncBody(RigidbodySimulation& simulation, bool applyMoves);
+  void OrderBodies();
   void SyncStandalone(Standalone& standalone);
+  // A collider whose transform changed may have been moved under another body (or out of one);
+  // the sync notes it and moves it over when its loops are done.
+  void CheckBodyOf(Collider& collider);
+  void Rehome();
   void WriteBack();
   void Attach(Collider& collider);
   void Detach(Collider& collider);
@@ -99,8 +105,9 @@ class PhysicsWorld final : public EngineModule {
   std::unique_ptr<CollisionFilter> filter_;
   std::unique_ptr<ContactTracker> contacts_;
   std::vector<Standalone> standalone_;
-  std::vector<Rigidbody*> bodies_;
+  std::vector<RigidbodySimulation*> bodies_;
   std::vector<Joint*> joints_;
+  std::vector<Collider*> rehome_;
   bool bodyOrderOutdated_ = false;
   float dampingStep_;
 };

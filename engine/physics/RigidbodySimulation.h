@@ -15,8 +15,11 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class SceneObject;
 
 struct RigidbodySimulation {
+  Rigidbody* owner = nullptr;
+  SceneObject* object = nullptr;
   // Holds the solid colliders' shapes, placed relative to the centre-of-mass frame. A body of one
   // collider whose centre of mass is automatic uses that collider's shape as it is instead.
   std::unique_ptr<btCompoundShape> compound;
@@ -25,6 +28,8 @@ struct RigidbodySimulation {
   // Solid colliders in compound child order, and the trigger colliders riding along.
   std::vector<Collider*> solids;
   std::vector<Collider*> triggers;
+  // Some solid collider sits on an object below the body's own (its transform is its own).
+  bool solidsBelow = false;
   // The centre-of-mass frame in the frame of the body's object, and the principal moments of
   // inertia per unit of mass.
   btTransform principal = btTransform::getIdentity();
@@ -39,6 +44,8 @@ struct RigidbodySimulation {
   int filterLayer = 0;
   // Depth of the body's object in its hierarchy: parents are written back before children.
   int depth = 0;
+  // Another body sits above it: writing that one back moves this one's transform.
+  bool nested = false;
 };
 
 // Gives the body its shape from its solid colliders (their shapes and local poses made), with

@@ -254,5 +254,41 @@ TEST_F(PhysicsTest, ContactsWithAChildColliderReachTheChildAndItsBody) {
   EXPECT_EQ(hit->transform, &cart.GetTransform());
 }
 
+// Pairs nobody listens to are not followed: a listener that comes or comes back hears a new pair.
+TEST_F(PhysicsTest, ListenersThatComeLaterHearThePairFromTheNextStep) {
+  Ground();
+  SceneObject& ball = Ball("Ball", {0, 0.5f, 0});
+  StepPhysics(3);
+  EventLog& log = Log(ball);
+  StepPhysics(2);
+  EXPECT_EQ(log.Changes(), Strings{"CollisionEnter Ground"});
+  EXPECT_EQ(log.Count("CollisionStay Ground"), 1);
+
+  log.SetEnabled(false);
+  StepPhysics(2);
+  EXPECT_EQ(log.Count("CollisionStay Ground"), 1);
+  log.SetEnabled(true);
+  StepPhysics(1);
+  EXPECT_EQ(log.Changes(), (Strings{"CollisionEnter Ground", "CollisionEnter Ground"}));
+}
+
+TEST_F(PhysicsTest, ColliderThatJoinsABodyIsHeardAtOnce) {
+  Ground();
+  SceneObject& cart = Object("Cart", {0, 0.5f, 0});
+  Body(cart);
+  Box(Object("Hull", {0, 0.5f, 0}, &cart.GetTransform()));
+  SceneObject& bumper = Object("Bumper", {0, 1.5f, 0}, &cart.GetTransform());
+  Collider& bumperBox = Box(bumper);
+  bumperBox.SetIsTrigger(true);
+  EventLog& bumperLog = Log(bumper);
+  Ball("Ball", {0, 6, 0});
+  StepSeconds(0.1);
+
+  // Nothing is enabled or disabled from here on: only the body's shape changes.
+  bumperBox.SetIsTrigger(false);
+  StepSeconds(1.5);
+  EXPECT_EQ(bumperLog.Count("CollisionEnter Ball"), 1);
+}
+
 }  // namespace
 }  // namespace physics_test

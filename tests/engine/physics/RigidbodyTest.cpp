@@ -211,6 +211,26 @@ TEST_F(PhysicsTest, RigidbodyAddedOrRemovedAtRunTimeTakesOrGivesBackTheColliders
   EXPECT_NEAR(ball.GetTransform().Position().y, 1.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, ColliderMovedUnderAnotherBodyJoinsIt) {
+  SceneObject& cart = Object("Cart", {0, 5, 0});
+  Rigidbody& body = Body(cart, false, false);
+  Sphere(cart);
+  SceneObject& crate = Object("Crate", {3, 5, 0});
+  Collider& box = Box(crate);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+
+  crate.GetTransform().SetParent(&cart.GetTransform());
+  StepPhysics(1);
+  EXPECT_EQ(box.AttachedRigidbody(), &body);
+  body.SetVelocity({0, 1, 0});
+  StepPhysics(10);
+  EXPECT_NEAR(crate.GetTransform().Position().y, 5.2f, 1e-3f);
+
+  crate.GetTransform().SetParent(nullptr);
+  StepPhysics(1);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, CollidersOfARemovedNestedBodyGoToTheBodyAbove) {
   SceneObject& cart = Object("Cart", {0, 0, 0});
   Rigidbody& outer = Body(cart, false, false);
