@@ -14,7 +14,6 @@
 #include "engine/app/EngineModules.h"
 #include "engine/app/Time.h"
 #include "engine/app/World.h"
-#include "engine/core/LogSink.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
@@ -78,7 +77,6 @@ std::vector<Piece> BodyPieces() {
 class LayerScene {
  public:
   LayerScene() {
-    LogSink::SetConsoleEnabled(false);
     AddEngineModules(world_, {.headless = true});
     physics_ = world_.Module<PhysicsWorld>();
     for (const Piece& piece : GroundPieces()) Add(piece, false);

@@ -64,7 +64,7 @@ const Vec3& Physics::Gravity() { return PhysicsSettings::Instance().Gravity(); }
 
 void Physics::SetGravity(const Vec3& gravity) {
   PhysicsSettings::Instance().SetGravity(gravity);
-  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->ApplySettings();
+  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->GravityChanged();
 }
 
 bool Physics::QueriesHitTriggers() { return PhysicsSettings::Instance().QueriesHitTriggers(); }
@@ -73,7 +73,7 @@ void Physics::SetQueriesHitTriggers(bool hit) { PhysicsSettings::Instance().SetQ
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   PhysicsSettings::Instance().SetLayersCollide(a, b, !ignore);
-  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->ApplySettings();
+  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->CollisionMatrixChanged();
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return !PhysicsSettings::Instance().LayersCollide(a, b); }

@@ -60,7 +60,10 @@ void ReadPhysicsSection(const Json& section, ReadContext& context) {
   settings.SetGravity(gravity);
   settings.SetQueriesHitTriggers(queriesHitTriggers);
   for (const auto& [a, b] : ignored) settings.SetLayersCollide(a, b, false);
-  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) world->ApplySettings();
+  if (PhysicsWorld* world = PhysicsWorld::CurrentOrNull()) {
+    world->GravityChanged();
+    world->CollisionMatrixChanged();
+  }
 }
 
 [[maybe_unused]] const bool kSectionRegistered = (DataSections::AddProjectSection("physics", ReadPhysicsSection), true);

@@ -558,7 +558,11 @@ void PhysicsWorld::OutdateJointsOf(const Rigidbody& body) {
   }
 }
 
-void PhysicsWorld::ApplySettings() {
+void PhysicsWorld::GravityChanged() {
+  for (RigidbodySimulation* body : bodies_) RefreshBody(*body->owner);
+}
+
+void PhysicsWorld::CollisionMatrixChanged() {
   for (RigidbodySimulation* body : bodies_) Rebuild(*body->owner);
   for (const Standalone& standalone : standalone_) Readd(*standalone.collider->Simulation()->object);
 }

@@ -54,8 +54,10 @@ class PhysicsWorld final : public EngineModule {
   void RemoveJoint(Joint& joint);
   // Its settings changed: it is rebuilt from the current poses before the next step.
   void RefreshJoint(Joint& joint);
-  // Gravity or the collision matrix changed.
-  void ApplySettings();
+  // The settings' gravity changed.
+  void GravityChanged();
+  // The collision matrix changed: every pair is filtered again.
+  void CollisionMatrixChanged();
 
   bool Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter,
                RaycastHit* hit) const;

@@ -147,6 +147,13 @@ TEST_F(PhysicsTest, GravitySwitchedOnLate) {
   EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, GravitySetAtRunTimeReachesTheBodiesThere) {
+  SceneObject& ball = Ball("Ball", {0, 0, 0});
+  Physics::SetGravity({0, 0, 5});
+  StepPhysics(50);
+  EXPECT_TRUE(Near(ball.GetComponent<Rigidbody>()->Velocity(), {0, 0, 5}, 1e-3f));
+}
+
 TEST_F(PhysicsTest, KinematicBodyPushesADynamicOne) {
   Ground();
   SceneObject& pusher = Object("Pusher", {-2, 0.5f, 0});
