@@ -33,11 +33,20 @@ std::vector<Ref<Component>> ListenersOf(const PairSide& side, std::uint32_t call
   return listeners;
 }
 
-template <class Call>
-void CallEach(const std::vector<Ref<Component>>& listeners, const char* hook, Call call) {
+// A callback for each PairPhase, in its order.
+template <class Argument>
+struct Hook {
+  void (Component::*method)(Argument);
+  const char* name;
+};
+
+template <class Argument>
+void CallEach(const std::vector<Ref<Component>>& listeners, const Hook<Argument>& hook, Argument argument) {
   for (const Ref<Component>& listener : listeners) {
     Component* component = listener.Get();
-    if (component != nullptr && Hears(*component)) GuardedCall(*component, hook, [&] { call(*component); });
+    if (component != nullptr && Hears(*component)) {
+      GuardedCall(*component, hook.name, [&] { (component->*hook.method)(argument); });
+    }
   }
 }
 
@@ -78,37 +87,22 @@ std::uint32_t ListenerCallbacks(const PairSide& side) {
 }
 
 void SendTriggerEvent(PairPhase phase, const PairSide& self, const PairSide& other) {
+  static constexpr Hook<Collider&> kHooks[] = {{&Component::OnTriggerEnter, "OnTriggerEnter"},
+                                               {&Component::OnTriggerStay, "OnTriggerStay"},
+                                               {&Component::OnTriggerExit, "OnTriggerExit"}};
   const std::vector<Ref<Component>> listeners = ListenersOf(self, kCallbackTrigger);
-  if (listeners.empty()) return;
-  auto call = [&](auto hook, const char* name) {
-    CallEach(listeners, name, [&](Component& component) { (component.*hook)(*other.collider); });
-  };
-  switch (phase) {
-    case PairPhase::Enter:
-      return call(&Component::OnTriggerEnter, "OnTriggerEnter");
-    case PairPhase::Stay:
-      return call(&Component::OnTriggerStay, "OnTriggerStay");
-    case PairPhase::Exit:
-      return call(&Component::OnTriggerExit, "OnTriggerExit");
-  }
+  if (!listeners.empty()) CallEach<Collider&>(listeners, kHooks[static_cast<int>(phase)], *other.collider);
 }
 
 void SendCollisionEvent(PairPhase phase, const PairSide& self, const PairSide& other,
                         std::span<const ContactSample> samples, bool selfIsFirst) {
+  static constexpr Hook<const Collision&> kHooks[] = {{&Component::OnCollisionEnter, "OnCollisionEnter"},
+                                                      {&Component::OnCollisionStay, "OnCollisionStay"},
+                                                      {&Component::OnCollisionExit, "OnCollisionExit"}};
   const std::vector<Ref<Component>> listeners = ListenersOf(self, kCallbackCollision);
   if (listeners.empty()) return;
-  const Collision collision = DescribeCollision(self, other, samples, selfIsFirst);
-  auto call = [&](auto hook, const char* name) {
-    CallEach(listeners, name, [&](Component& component) { (component.*hook)(collision); });
-  };
-  switch (phase) {
-    case PairPhase::Enter:
-      return call(&Component::OnCollisionEnter, "OnCollisionEnter");
-    case PairPhase::Stay:
-      return call(&Component::OnCollisionStay, "OnCollisionStay");
-    case PairPhase::Exit:
-      return call(&Component::OnCollisionExit, "OnCollisionExit");
-  }
+  CallEach<const Collision&>(listeners, kHooks[static_cast<int>(phase)],
+                             DescribeCollision(self, other, samples, selfIsFirst));
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
+// In this order: they index the hook tables.
 enum class PairPhase { Enter, Stay, Exit };
 
 // A contact point as Bullet found it, its normal pointing towards the pair's first collider.

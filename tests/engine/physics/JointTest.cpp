@@ -26,6 +26,18 @@ float TwistAboutX(const Transform& transform) {
   return 2.0f * std::atan2(q.x, q.w) * kRadToDeg;
 }
 
+// Over a second of frames, the value of `measure` that strays furthest from zero.
+template <class Measure>
+float FurthestOverASecond(PhysicsTest& test, Measure measure) {
+  float furthest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    test.StepSeconds(1.0 / 60.0);
+    const float value = measure();
+    if (std::abs(value) > std::abs(furthest)) furthest = value;
+  }
+  return furthest;
+}
+
 TEST_F(PhysicsTest, TenBodyRagdollChainStaysConnectedWhenThrown) {
   Ground(50.0f);
   std::vector<SceneObject*> links;
@@ -76,12 +88,7 @@ TEST_F(PhysicsTest, HingeTurnsAboutItsAxisWithinItsLimits) {
     hinge.SetLimits({-10.0f, 45.0f});
     StepPhysics(1);
     body.SetAngularVelocity({0, c.spin, 0});
-    float furthest = 0.0f;
-    for (int frame = 0; frame < 60; ++frame) {
-      StepSeconds(1.0 / 60.0);
-      if (std::abs(hinge.Angle()) > std::abs(furthest)) furthest = hinge.Angle();
-    }
-    EXPECT_NEAR(furthest, c.limit, 3.0f);
+    EXPECT_NEAR(FurthestOverASecond(*this, [&] { return hinge.Angle(); }), c.limit, 3.0f);
     // The angle is the door's own turn about the axis, and the hinge stays put.
     EXPECT_NEAR(AngleBetween(door.GetTransform().Rotation(), AngleAxis(hinge.Angle(), Directions::Up)), 0.0f, 1.0f);
     EXPECT_TRUE(Near(door.GetTransform().TransformPoint({-1, 0, 0}), {0, 1, 0}, 0.02f));
@@ -108,13 +115,7 @@ TEST_F(PhysicsTest, CharacterJointKeepsTheTwistBetweenItsLimits) {
     joint.SetHighTwistLimit({70.0f});
     StepPhysics(1);
     body.SetAngularVelocity({c.spin, 0, 0});
-    float furthest = 0.0f;
-    for (int frame = 0; frame < 60; ++frame) {
-      StepSeconds(1.0 / 60.0);
-      const float twist = TwistAboutX(limb.GetTransform());
-      if (std::abs(twist) > std::abs(furthest)) furthest = twist;
-    }
-    EXPECT_NEAR(furthest, c.limit, 3.0f);
+    EXPECT_NEAR(FurthestOverASecond(*this, [&] { return TwistAboutX(limb.GetTransform()); }), c.limit, 3.0f);
     Destroy(&limb);
     StepPhysics(1);
   }

@@ -69,6 +69,9 @@ class Mover final : public engine::Component {
 };
 
 class PhysicsTest : public ::testing::Test {
+ public:
+  void StepSeconds(double seconds) { world_.StepSeconds(seconds); }
+
  protected:
   PhysicsTest() { world_.Start(); }
 
@@ -84,7 +87,6 @@ class PhysicsTest : public ::testing::Test {
   // A dynamic ball (radius 0.5) at `position`.
   engine::SceneObject& Ball(const std::string& name, const engine::Vec3& position, bool gravity = true);
 
-  void StepSeconds(double seconds) { world_.StepSeconds(seconds); }
   // Runs frames until `steps` physics steps have happened.
   void StepPhysics(int steps);
 
