@@ -57,8 +57,10 @@ Rigidbody* BodyFor(const Collider& collider) {
   return nullptr;
 }
 
+// Once everything that mirrors them is synced.
 void ClearChanged(RigidbodySimulation& simulation) {
   simulation.object->GetTransform().SetHasChanged(false);
+  for (Collider* trigger : simulation.triggers) trigger->GetTransform().SetHasChanged(false);
   if (!simulation.solidsBelow) return;
   for (Collider* solid : simulation.solids) solid->GetTransform().SetHasChanged(false);
 }
@@ -130,10 +132,13 @@ void PhysicsWorld::SyncTransforms() { SyncIntoBullet(false); }
 void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
   for (RigidbodySimulation* body : bodies_) SyncBody(*body, applyMoves);
   for (Standalone& standalone : standalone_) {
+    if (standalone.ridesBody) continue;
     if (standalone.object->Layer() != standalone.filterLayer || standalone.object->GetTransform().HasChanged()) {
       SyncStandalone(standalone);
+      synced_.push_back(&standalone.object->GetTransform());
     }
   }
+  for (Transform* transform : std::exchange(synced_, {})) transform->SetHasChanged(false);
   Rehome();
 }
 
@@ -183,9 +188,7 @@ void PhysicsWorld::SyncStandalone(Standalone& standalone) {
     standalone.filterLayer = standalone.object->Layer();
     Readd(*simulation.object);
   }
-  Transform& transform = standalone.object->GetTransform();
-  if (!transform.HasChanged()) return;
-  transform.SetHasChanged(false);
+  if (!standalone.object->GetTransform().HasChanged()) return;
   CheckBodyOf(collider);
   const bool solidStatic = simulation.body == nullptr && !collider.IsTrigger();
   if (solidStatic) WakeBodiesAround(*simulation.object);
@@ -294,9 +297,8 @@ void PhysicsWorld::AddStandalone(Collider& collider, Rigidbody* body) {
   // Static objects count as asleep, so Bullet leaves their bounds alone until they move.
   object.forceActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   object.setWorldTransform(ShapePoseFromTransform(collider));
-  collider.GetTransform().SetHasChanged(false);
   simulation.standaloneSlot = standalone_.size();
-  standalone_.push_back({&collider.Owner(), &collider, collider.Owner().Layer()});
+  standalone_.push_back({&collider.Owner(), &collider, collider.Owner().Layer(), body != nullptr});
   if (body != nullptr) body->Simulation()->triggers.push_back(&collider);
   bullet_->world->addCollisionObject(&object);
   if (!collider.IsTrigger()) WakeBodiesAround(object);
@@ -412,7 +414,6 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
   if (!body.IsKinematic()) bulletBody.activate(true);
   bullet_->world->addRigidBody(&bulletBody);
   WakeBodiesAround(bulletBody);
-  ClearChanged(simulation);
   OutdateJointsOf(body);
 }
 

@@ -17,6 +17,7 @@ class ContactTracker;
 class Joint;
 class Rigidbody;
 class SceneObject;
+class Transform;
 struct BulletWorld;
 struct RigidbodySimulation;
 
@@ -73,11 +74,15 @@ class PhysicsWorld final : public EngineModule {
     Collider* collider;
     // The layer its pairs were last filtered with.
     int filterLayer;
+    // A trigger riding on a body is synced with the body.
+    bool ridesBody;
   };
 
   void SyncIntoBullet(bool applyMoves);
   void SyncBody(RigidbodySimulation& simulation, bool applyMoves);
   void OrderBodies();
+  // Brings the object's pose and layer in; the transform's change flag is left to the caller,
+  // since several colliders may share one transform.
   void SyncStandalone(Standalone& standalone);
   // A collider whose transform changed may have been moved under another body (or out of one);
   // the sync notes it and moves it over when its loops are done.
@@ -110,6 +115,7 @@ class PhysicsWorld final : public EngineModule {
   std::vector<RigidbodySimulation*> bodies_;
   std::vector<Joint*> joints_;
   std::vector<Collider*> rehome_;
+  std::vector<Transform*> synced_;
   bool bodyOrderOutdated_ = false;
   float dampingStep_;
 };

@@ -198,6 +198,29 @@ TEST_F(PhysicsTest, StaticColliderFollowsItsTransformAndWakesWhatRestsOnIt) {
   EXPECT_NEAR(ball.GetTransform().Position().y, -2.0f, 0.02f);
 }
 
+// Two colliders share one transform: moving it moves both.
+TEST_F(PhysicsTest, CollidersSharingAnObjectAllFollowIt) {
+  SceneObject& wall = Object("Wall", {0, 0, 0});
+  Box(wall).SetCenter({-1, 0, 0});
+  Box(wall).SetCenter({1, 0, 0});
+  SceneObject& tank = Object("Tank", {0, 0, 0});
+  Body(tank, true);
+  Box(tank).SetIsTrigger(true);
+  Sphere(tank).SetIsTrigger(true);
+  StepPhysics(1);
+
+  wall.GetTransform().SetPosition({0, 10, 0});
+  tank.GetTransform().SetPosition({0, -10, 0});
+  Box(Object("Late", {5, 0, 0}));
+  StepPhysics(1);
+  for (const Collider* collider : wall.GetComponents<Collider>()) {
+    EXPECT_NEAR(collider->ClosestPoint({0, 10, 0}).y, 10.0f, 1e-4f);
+  }
+  for (const Collider* collider : tank.GetComponents<Collider>()) {
+    EXPECT_NEAR(collider->ClosestPoint({0, -10, 0}).y, -10.0f, 1e-4f);
+  }
+}
+
 TEST_F(PhysicsTest, RigidbodyAddedOrRemovedAtRunTimeTakesOrGivesBackTheColliders) {
   Ground();
   SceneObject& tower = Object("Tower", {0, 3, 0});
