@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -81,10 +82,13 @@ class LayerScene {
     physics_ = world_.Module<PhysicsWorld>();
     for (const Piece& piece : GroundPieces()) Add(piece, false);
     for (const Piece& piece : TriggerPieces()) Add(piece, true);
-    for (const Piece& piece : BodyPieces()) Add(piece, false).AddComponent<Rigidbody>();
+    for (const Piece& piece : BodyPieces()) bodies_.push_back(&Add(piece, false).AddComponent<Rigidbody>());
   }
 
   void Step() { physics_->FixedStep(); }
+  int AwakeBodies() const {
+    return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](const Rigidbody* body) { return !body->IsSleeping(); }));
+  }
 
  private:
   SceneObject& Add(const Piece& piece, bool trigger) {
@@ -102,6 +106,7 @@ class LayerScene {
 
   World world_;
   PhysicsWorld* physics_ = nullptr;
+  std::vector<Rigidbody*> bodies_;
 };
 
 // The same scene straight in Bullet, set up as the layer sets it up: the colliders' friction of
@@ -122,6 +127,9 @@ class BareScene {
 
   void Step() { bullet_.Step(kStep); }
   btDiscreteDynamicsWorld& World() { return *bullet_.world; }
+  int AwakeBodies() const {
+    return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](const btRigidBody* body) { return body->isActive(); }));
+  }
 
  private:
   static constexpr float kFriction = 0.6f;
@@ -155,12 +163,14 @@ class BareScene {
     info.m_angularSleepingThreshold = kSleepAngularSpeed;
     auto body = std::make_unique<btRigidBody>(info);
     bullet_.world->addRigidBody(body.get());
+    bodies_.push_back(body.get());
     objects_.push_back(std::move(body));
   }
 
   BulletWorld bullet_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
+  std::vector<const btRigidBody*> bodies_;
 };
 
 template <class Scene>
@@ -170,7 +180,8 @@ double TimeStep(Scene& scene) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each iteration steps both worlds once; the counters give the milliseconds per step and the ratio.
+// Each iteration steps both worlds once; the counters give the milliseconds per step, the ratio, and
+// how many bodies are still awake in each world at the end (equal when both simulated alike).
 void StepLayerAgainstBareBullet(benchmark::State& state) {
   LayerScene layer;
   BareScene bare;
@@ -184,6 +195,8 @@ void StepLayerAgainstBareBullet(benchmark::State& state) {
   state.counters["layer_ms_per_step"] = layerMs / steps;
   state.counters["bullet_ms_per_step"] = bareMs / steps;
   state.counters["ratio"] = layerMs / bareMs;
+  state.counters["layer_awake"] = layer.AwakeBodies();
+  state.counters["bullet_awake"] = bare.AwakeBodies();
 }
 BENCHMARK(StepLayerAgainstBareBullet)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 

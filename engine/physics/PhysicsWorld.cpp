@@ -173,7 +173,7 @@ void PhysicsWorld::SyncBody(RigidbodySimulation& simulation, bool applyMoves) {
   }
   if (reshape) {
     Rebuild(body);
-  } else if (moved) {
+  } else if (moved && !SamePose(ObjectPoseOf(simulation), PoseOf(simulation.object->GetTransform()))) {
     Teleport(body);
   }
   if (applyMoves && simulation.moveTarget) ApplyMove(body);
@@ -190,14 +190,17 @@ void PhysicsWorld::SyncStandalone(Standalone& standalone) {
   }
   if (!standalone.object->GetTransform().HasChanged()) return;
   CheckBodyOf(collider);
+  const btTransform pose = ShapePoseFromTransform(collider);
+  const bool rescaled = ShapeScaleOf(collider) != simulation.shapeScale;
+  if (!rescaled && SamePose(pose, simulation.object->getWorldTransform())) return;
   const bool solidStatic = simulation.body == nullptr && !collider.IsTrigger();
   if (solidStatic) WakeBodiesAround(*simulation.object);
-  if (ShapeScaleOf(collider) != simulation.shapeScale) {
+  if (rescaled) {
     BuildShape(collider, simulation);
     simulation.object->setCollisionShape(simulation.shape.get());
     Readd(*simulation.object);
   }
-  simulation.object->setWorldTransform(ShapePoseFromTransform(collider));
+  simulation.object->setWorldTransform(pose);
   bullet_->world->updateSingleAabb(simulation.object.get());
   if (solidStatic) WakeBodiesAround(*simulation.object);
 }
