@@ -65,7 +65,7 @@ void ContactTracker::Read(const btPersistentManifold& manifold) {
       std::swap(first, second);
       normal = -normal;
     }
-    if (!Followed(*first, *second, trigger)) continue;
+    if (!Listens(*first, trigger) && !Listens(*second, trigger)) continue;
     const PairKey key{first->InstanceId(), second->InstanceId(), trigger};
     if (touches_.empty() || touches_.back().key != key || touches_.back().end != contacts_.size()) {
       touches_.push_back({key, first, second, contacts_.size(), contacts_.size()});
@@ -138,30 +138,27 @@ void ContactTracker::Deliver() {
     for (const std::size_t side : {0u, 1u}) {
       TrackedPair* pair = PairOf(event);
       if (pair == nullptr) break;
+      Collider& self = side == 0 ? *first : *second;
+      if (!Listens(self, event.key.trigger)) continue;
+      // A side that starts listening while the pair lasts hears it begin.
+      const PairPhase phase = pair->announced[side] ? PairPhase::Stay : PairPhase::Enter;
       pair->announced[side] = true;
-      if (side == 0) {
-        Send(event, true, *first, *second);
-      } else {
-        Send(event, false, *second, *first);
-      }
+      Send(event, phase, side == 0, self, side == 0 ? *second : *first);
     }
   }
 }
 
-void ContactTracker::Send(const Event& event, bool firstSide, Collider& self, Collider& other) {
-  const std::uint32_t wanted = event.key.trigger ? kCallbackTrigger : kCallbackCollision;
-  if ((ListenersOf(self) & wanted) == 0) return;
+void ContactTracker::Send(const Event& event, PairPhase phase, bool firstSide, Collider& self, Collider& other) {
   if (event.key.trigger) {
-    SendTriggerEvent(event.phase, SideOf(self), SideOf(other));
+    SendTriggerEvent(phase, SideOf(self), SideOf(other));
     return;
   }
   const std::span<const ContactSample> contacts(contacts_.data() + event.begin, event.end - event.begin);
-  SendCollisionEvent(event.phase, SideOf(self), SideOf(other), contacts, firstSide);
+  SendCollisionEvent(phase, SideOf(self), SideOf(other), contacts, firstSide);
 }
 
-bool ContactTracker::Followed(Collider& first, Collider& second, bool trigger) const {
-  const std::uint32_t wanted = trigger ? kCallbackTrigger : kCallbackCollision;
-  return ((ListenersOf(first) | ListenersOf(second)) & wanted) != 0;
+bool ContactTracker::Listens(Collider& collider, bool trigger) const {
+  return (ListenersOf(collider) & (trigger ? kCallbackTrigger : kCallbackCollision)) != 0;
 }
 
 std::uint32_t ContactTracker::ListenersOf(const btCollisionObject& object) const {

@@ -21,8 +21,8 @@ class Rigidbody;
 //
 // A contact pair touches while Bullet keeps a contact point for it (surfaces closer than its
 // contact threshold, about 0.02 world units); a trigger pair overlaps while a point has no gap.
-// Only pairs that a component on either side listens to are followed, so a listener that appears
-// hears of a pair from the next step on, as a new pair. Events go out pair by pair in the order of the colliders' creation
+// Only pairs that a component on either side listens to are followed. A listener that appears
+// hears of a pair that already lasts from the next step on, beginning with an enter. Events go out pair by pair in the order of the colliders' creation
 // (the older collider of a pair first, and its side first), so a run repeats exactly.
 class ContactTracker {
  public:
@@ -61,6 +61,7 @@ class ContactTracker {
     std::size_t end;
   };
   struct Event {
+    // Enter or stay for the pair; a side that had not heard the enter yet gets it instead of a stay.
     PairPhase phase;
     PairKey key;
     Ref<Collider> first;
@@ -78,14 +79,14 @@ class ContactTracker {
   void JoinRepeatedPairs();
   void Merge();
   TrackedPair* PairOf(const Event& event);
-  void Send(const Event& event, bool firstSide, Collider& self, Collider& other);
+  void Send(const Event& event, PairPhase phase, bool firstSide, Collider& self, Collider& other);
   // The callback bits the components on a side listen with, looked at again only when components
   // came, went, were enabled or disabled.
   std::uint32_t ListenersOf(Collider& collider) const;
   // The same for all the colliders of a collision object, kept on the object with the step it was
   // found in; it holds from the last step in which the lifecycle revision changed on.
   std::uint32_t ListenersOf(const btCollisionObject& object) const;
-  bool Followed(Collider& first, Collider& second, bool trigger) const;
+  bool Listens(Collider& collider, bool trigger) const;
   static void SendExits(const PairKey& key, const Announced& announced, const PairSide& first, const PairSide& second);
 
   std::vector<TrackedPair> pairs_;  // sorted by key

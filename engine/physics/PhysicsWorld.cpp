@@ -524,7 +524,7 @@ void PhysicsWorld::BuildConstraint(Joint& joint) {
       joint.CreateConstraint(*ownBody.body, connectedBody, ownBody.principal.inverse() * simulation.inOwnObject, inConnected);
   bullet_->world->addConstraint(simulation.constraint.get(), !joint.EnableCollision());
   ownBody.body->activate(true);
-  connectedBody.activate(true);
+  if (connected != nullptr) connectedBody.activate(true);
 }
 
 void PhysicsWorld::TakeFrames(Joint& joint, const Rigidbody& own, const Rigidbody* connected) {

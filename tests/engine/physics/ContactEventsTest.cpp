@@ -272,6 +272,17 @@ TEST_F(PhysicsTest, ListenersThatComeLaterHearThePairFromTheNextStep) {
   EXPECT_EQ(log.Changes(), (Strings{"CollisionEnter Ground", "CollisionEnter Ground"}));
 }
 
+TEST_F(PhysicsTest, SideThatStartsListeningHearsThePairBegin) {
+  EventLog& groundLog = Log(Ground());
+  SceneObject& ball = Ball("Ball", {0, 0.5f, 0});
+  StepPhysics(3);
+  EventLog& ballLog = Log(ball);
+  StepPhysics(2);
+  EXPECT_EQ(ballLog.Changes(), Strings{"CollisionEnter Ground"});
+  EXPECT_EQ(ballLog.Count("CollisionStay Ground"), 1);
+  EXPECT_EQ(groundLog.Changes(), Strings{"CollisionEnter Ball"});
+}
+
 TEST_F(PhysicsTest, ColliderThatJoinsABodyIsHeardAtOnce) {
   Ground();
   SceneObject& cart = Object("Cart", {0, 0.5f, 0});
