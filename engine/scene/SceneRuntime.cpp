@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/LogSink.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/scene/GuardedCall.h"
 
 namespace engine {
