@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationModule.h"
 #include "engine/app/World.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HapticsModule.h"
 #include "engine/platform/InputModule.h"
 #include "engine/render/RenderModule.h"
@@ -15,6 +16,8 @@ void AddEngineModules(World& world, const EngineOptions& options) {
   // Input first: the frame starts with the platform's events.
   world.AddModule<InputModule>();
   world.AddModule<HapticsModule>(options.headless);
+  // Each physics step, after the components' FixedUpdate.
+  world.AddModule<PhysicsWorld>();
   // After the components' Update: timed routines, then tweens, then animators; the slow-update
   // segment ticks after the components' LateUpdate.
   world.AddModule<SchedulerModule>();

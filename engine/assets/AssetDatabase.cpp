@@ -114,13 +114,17 @@ class AssetDatabase::Loader {
                 }
                 layers.emplace_back(std::stoi(index), name.get<std::string>());
               }
-            } else if (const auto* reader = DataSections::FindProjectSection(key)) {
-              (*reader)(section, context);
-            } else {
-              context.Fail("the project settings have no section \"" + key + "\"");
             }
           }
           if (const auto problem = TagsAndLayers::Instance().Configure(tags, layers)) context.Fail(*problem);
+          // Module sections come after the tables, so they may name tags and layers.
+          for (const auto& [key, section] : project.items()) {
+            if (key == "tags" || key == "layers") continue;
+            const FieldScope scope(context, key);
+            const auto* reader = DataSections::FindProjectSection(key);
+            if (reader == nullptr) context.Fail("the project settings have no section \"" + key + "\"");
+            (*reader)(section, context);
+          }
         },
         "project.json");
   }

@@ -3,33 +3,15 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/LogSink.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine {
 namespace {
 
 SceneRuntime* gCurrent = nullptr;
-
-std::string TypeNameOf(const Component& component) {
-  const TypeInfo* type = TypeRegistry::Instance().Of(component);
-  return type != nullptr ? type->Name() : std::string(typeid(component).name());
-}
-
-// A callback that throws is reported and the frame goes on, as for any other component.
-template <class Call>
-void Guarded(Component& component, const char* hook, Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    LogSink::Error(TypeNameOf(component) + "." + hook + " on \"" + component.Owner().HierarchyPath() +
-                   "\" failed: " + error.what());
-  } catch (...) {
-    LogSink::Error(TypeNameOf(component) + "." + hook + " on \"" + component.Owner().HierarchyPath() +
-                   "\" failed with an unknown exception");
-  }
-}
 
 void CollectTree(SceneObject& root, std::vector<SceneObject*>& objects) {
   objects.push_back(&root);
@@ -109,6 +91,7 @@ void SceneRuntime::Destroy(Component& component) {
   }
   if (component.destroyQueued_ || !component.Owner().IsLive()) return;
   component.destroyQueued_ = true;
+  ++lifecycleRevision_;
   doomed_.push_back({nullptr, &component});
 }
 
@@ -125,7 +108,7 @@ void SceneRuntime::RunStarts() {
       Component* component = entry.Get();
       if (component == nullptr || !component->live_ || component->started_) continue;
       component->started_ = true;
-      Guarded(*component, "Start", [&] { component->Start(); });
+      GuardedCall(*component, "Start", [&] { component->Start(); });
     }
   }
 }
@@ -138,7 +121,7 @@ void SceneRuntime::RunList(List list, const char* hook, Call call) {
   const std::size_t count = callbacks.items.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = callbacks.items[i];
-    if (component != nullptr && component->started_) Guarded(*component, hook, [&] { call(*component); });
+    if (component != nullptr && component->started_) GuardedCall(*component, hook, [&] { call(*component); });
   }
   --callbacks.iterating;
   Compact(list);
@@ -202,17 +185,17 @@ void SceneRuntime::Sync(Component& component) {
   if (!owner.IsLive()) return;
   if (!component.awakened_ && owner.activeInHierarchy_ && !component.tornDown_) {
     component.awakened_ = true;
-    Guarded(component, "Awake", [&] { component.Awake(); });
+    GuardedCall(component, "Awake", [&] { component.Awake(); });
   }
   const bool wanted = component.awakened_ && owner.activeInHierarchy_ && component.enabled_ && !component.tornDown_;
   if (wanted && !component.live_) {
     component.live_ = true;
     Register(component);
-    Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+    GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
   } else if (!wanted && component.live_) {
     component.live_ = false;
     Unregister(component);
-    Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+    GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
   }
 }
 
@@ -224,6 +207,7 @@ void SceneRuntime::SyncTree(SceneObject& root) {
 }
 
 void SceneRuntime::Register(Component& component) {
+  ++lifecycleRevision_;
   for (int list = 0; list < Component::kListCount; ++list) {
     if ((component.callbacks_ & kListCallbacks[list]) == 0) continue;
     component.listSlots_[list] = static_cast<int>(lists_[list].items.size());
@@ -233,6 +217,7 @@ void SceneRuntime::Register(Component& component) {
 }
 
 void SceneRuntime::Unregister(Component& component) {
+  ++lifecycleRevision_;
   for (int list = 0; list < Component::kListCount; ++list) {
     int& slot = component.listSlots_[list];
     if (slot < 0) continue;
@@ -268,7 +253,7 @@ void SceneRuntime::TearDown(SceneObject& object) {
   for (Component* component : components) {
     if (!component->awakened_ || component->destroyCalled_) continue;
     component->destroyCalled_ = true;
-    Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    GuardedCall(*component, "OnDestroy", [&] { component->OnDestroy(); });
   }
   for (SceneObject* member : objects) {
     for (SceneObserver* observer : observers_) observer->OnObjectDestroyed(*member);
@@ -283,7 +268,7 @@ void SceneRuntime::TearDown(Component& component) {
   Sync(component);
   if (component.awakened_ && !component.destroyCalled_) {
     component.destroyCalled_ = true;
-    Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
   }
   for (SceneObserver* observer : observers_) observer->OnComponentDestroyed(component);
   auto& owned = component.Owner().components_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,6 +84,10 @@ class SceneRuntime {
   void Sync(Component& component);
   void SyncTree(SceneObject& root);
 
+  // Grows whenever a component starts or stops being live or is queued for destruction; a cache
+  // of which components would hear a callback stays valid while it stays the same.
+  std::uint64_t LifecycleRevision() const { return lifecycleRevision_; }
+
  private:
   enum List { kUpdateList, kLateUpdateList, kFixedUpdateList, kPauseList, kQuitList };
   struct CallbackList {
@@ -113,6 +118,7 @@ class SceneRuntime {
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Doomed> doomed_;
   std::vector<SceneObserver*> observers_;
+  std::uint64_t lifecycleRevision_ = 0;
 };
 
 template <class T>
