@@ -1,6 +1,9 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneRuntime.h"
+#include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
 #include "support/TestWorld.h"
 
@@ -72,6 +75,31 @@ TEST(GlueComponents, StartRaisesOnceAndTheInvokerRaisesOnRequest) {
     }
   }
   EXPECT_EQ(hidden.raises, 1);
+}
+
+TEST(GlueComponents, TriggerVolumesRaiseTheirChannelForTheirTagOnly) {
+  TestWorld world;
+  world.Load(TestData()
+                 .Shared("shared/channels.json", R"([{"name": "Arrived", "type": "BoolEvent"}, {"name": "Entered", "type": "SimpleEvent"}])")
+                 .Scene("Game", R"({"objects": [
+                     {"name": "Zone", "components": [
+                        {"type": "BoxCollider", "isTrigger": true, "size": [4, 1, 4]},
+                        {"type": "BoolEventTrigger", "_tag": "Player", "_value": true, "_event": "Arrived"},
+                        {"type": "SimpleEventTrigger", "_tag": "Player", "_event": "Entered"}]},
+                     {"name": "Tank", "tag": "Player", "transform": {"position": [-1, 3, 0]},
+                      "components": [{"type": "SphereCollider", "radius": 0.3}, {"type": "Rigidbody"}]},
+                     {"name": "Crate", "transform": {"position": [1, 3, 0]},
+                      "components": [{"type": "SphereCollider", "radius": 0.3}, {"type": "Rigidbody"}]}
+                   ]})"))
+      .Start(0);
+  std::vector<bool> arrivals;
+  int entries = 0;
+  using Brenvik::Systems::Core::Events::BoolEvent;
+  world.Assets().Find<BoolEvent>("Arrived")->Subscribe(BoolEvent::Handler::Function([&](bool value) { arrivals.push_back(value); }));
+  world.Assets().Find<SimpleEvent>("Entered")->Subscribe(SimpleEvent::Handler::Function([&] { ++entries; }));
+  world.StepSeconds(1.5);
+  EXPECT_EQ(arrivals, std::vector<bool>{true}) << "the tank falls through once; the crate has no tag";
+  EXPECT_EQ(entries, 1);
 }
 
 }  // namespace
