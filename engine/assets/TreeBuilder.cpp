@@ -212,7 +212,8 @@ void TreeBuilder::ApplyTransform(Transform& transform, const Json& settings) {
   if (Vec3 scale{1.0f}; ReadSetting(settings, "scale", scale)) transform.SetLocalScale(scale);
 }
 
-void TreeBuilder::AddComponents(SceneObject& object, const Json& entries) {
+template <class Target>
+void TreeBuilder::ForEachComponentEntry(const Json& entries, Target&& target) {
   const std::string path = Location().object;
   if (!entries.is_array()) Fail("\"components\" must be a list");
   for (const Json& entry : entries) {
@@ -220,42 +221,33 @@ void TreeBuilder::AddComponents(SceneObject& object, const Json& entries) {
     if (!entry.is_object()) Fail("a component entry must be an object");
     const std::string& typeName = RequireString(entry, "type", *this);
     At(path, typeName);
-    if (entry.contains("index") || entry.contains("add")) Fail("\"index\" and \"add\" belong to template instances");
-    Component& component = object.AddComponent(ComponentType(typeName, *this));
+    Component& component = target(entry, ComponentType(typeName, *this));
     if (bool enabled = true; ReadSetting(entry, "enabled", enabled)) component.SetEnabled(enabled);
     pending_.push_back({&component, &entry});
   }
 }
 
+void TreeBuilder::AddComponents(SceneObject& object, const Json& entries) {
+  ForEachComponentEntry(entries, [&](const Json& entry, const TypeInfo& type) -> Component& {
+    if (entry.contains("index") || entry.contains("add")) Fail("\"index\" and \"add\" belong to template instances");
+    return object.AddComponent(type);
+  });
+}
+
 void TreeBuilder::OverrideComponents(SceneObject& object, const Json& entries) {
-  const std::string path = Location().object;
-  if (!entries.is_array()) Fail("\"components\" must be a list");
-  for (const Json& entry : entries) {
-    At(path);
-    if (!entry.is_object()) Fail("a component entry must be an object");
-    const std::string& typeName = RequireString(entry, "type", *this);
-    At(path, typeName);
-    const TypeInfo& type = ComponentType(typeName, *this);
+  ForEachComponentEntry(entries, [&](const Json& entry, const TypeInfo& type) -> Component& {
     bool add = false;
     ReadSetting(entry, "add", add);
-    Component* target = nullptr;
-    if (add) {
-      target = &object.AddComponent(type);
-    } else {
-      int wanted = 0;
-      ReadSetting(entry, "index", wanted);
-      for (std::size_t i = 0, seen = 0; i < object.ComponentCount() && target == nullptr; ++i) {
-        const TypeInfo* actual = TypeRegistry::Instance().Of(object.ComponentAt(i));
-        if (actual == &type && static_cast<int>(seen++) == wanted) target = &object.ComponentAt(i);
-      }
-      if (target == nullptr) {
-        Fail("the template has no " + typeName + (wanted > 0 ? " number " + std::to_string(wanted) : "") +
-             " here to override (\"add\": true adds one)");
-      }
+    if (add) return object.AddComponent(type);
+    int wanted = 0;
+    ReadSetting(entry, "index", wanted);
+    for (std::size_t i = 0, seen = 0; i < object.ComponentCount(); ++i) {
+      const TypeInfo* actual = TypeRegistry::Instance().Of(object.ComponentAt(i));
+      if (actual == &type && static_cast<int>(seen++) == wanted) return object.ComponentAt(i);
     }
-    if (bool enabled = true; ReadSetting(entry, "enabled", enabled)) target->SetEnabled(enabled);
-    pending_.push_back({target, &entry});
-  }
+    Fail("the template has no " + type.Name() + (wanted > 0 ? " number " + std::to_string(wanted) : "") +
+         " here to override (\"add\": true adds one)");
+  });
 }
 
 void TreeBuilder::ApplyOverrides(SceneObject& instance, const Json& overrides) {

@@ -54,6 +54,9 @@ class TreeBuilder final : public ReadContext {
   std::unique_ptr<SceneObject> BuildInstanceNode(const Json& node, const std::string& path);
   void ApplyObjectSettings(SceneObject& object, const Json& node);
   void ApplyTransform(Transform& transform, const Json& settings);
+  // Reads each entry of a "components" list: `target` gives the component it sets up.
+  template <class Target>
+  void ForEachComponentEntry(const Json& entries, Target&& target);
   void AddComponents(SceneObject& object, const Json& entries);
   void OverrideComponents(SceneObject& object, const Json& entries);
   void ApplyOverrides(SceneObject& instance, const Json& overrides);
