@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBatcher.h"
 
 namespace engine::ui {
 
@@ -107,10 +108,13 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::Draw() const {
+  // Kept between frames for its buffers; canvases are drawn one at a time.
+  static UiBatcher batch;
   auto draw = [](SceneObject& object, const GroupState& state) {
-    ForEachComponentOf<Graphic>(object, [&](const Graphic& graphic) { graphic.Draw(state.alpha); });
+    ForEachComponentOf<Graphic>(object, [&](const Graphic& graphic) { graphic.Draw(batch, state.alpha); });
   };
   VisitCanvasTree(Owner(), draw);
+  batch.Flush();
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) { type.Field("sortingOrder", &Canvas::sortingOrder_); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiMesh.h"
 
@@ -12,6 +13,7 @@ class Texture;
 namespace engine::ui {
 
 class RectTransform;
+class UiBatcher;
 
 // Something drawn in its object's rectangle (an image, a text), in hierarchy order under its
 // canvas. A graphic with `raycastTarget` set catches the pointer where it is drawn (even at
@@ -39,8 +41,9 @@ class Graphic : public Component {
   // The size it would like in a layout that controls it.
   virtual Vec2 PreferredSize() const { return Vec2(0.0f); }
 
-  // Queues the graphic for this frame's picture with its alpha times `groupAlpha`.
-  void Draw(float groupAlpha) const;
+  // Adds the graphic's triangles in screen pixels to its canvas's batch, its alpha times
+  // `groupAlpha`.
+  void Draw(UiBatcher& batch, float groupAlpha) const;
   // Active, enabled and a ray-cast target.
   bool IsRaycastTarget() const { return raycastTarget_ && IsActiveAndEnabled(); }
   bool ContainsScreenPoint(const Vec2& screenPoint) const;
@@ -52,6 +55,7 @@ class Graphic : public Component {
   bool raycastTarget_ = true;
   Material* material_ = nullptr;
   Color tint_ = Color::White();
+  mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace engine::ui

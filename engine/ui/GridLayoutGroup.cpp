@@ -28,7 +28,7 @@ int GridLayoutGroup::CellsAlongStartAxis(int children) const {
 }
 
 void GridLayoutGroup::ApplyLayout() {
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<LayoutChild> children = LayoutChildren();
   if (children.empty()) return;
   const int count = static_cast<int>(children.size());
   const int axis = startAxis_ == GridAxis::Horizontal ? 0 : 1;
@@ -47,7 +47,7 @@ void GridLayoutGroup::ApplyLayout() {
     cell[1 - axis] = i / cells[axis];
     if (fromRight) cell.x = cells.x - 1 - cell.x;
     if (fromBottom) cell.y = cells.y - 1 - cell.y;
-    PlaceChild(*children[static_cast<std::size_t>(i)], start + Vec2(cell) * pitch, cellSize_);
+    PlaceChild(*children[static_cast<std::size_t>(i)].rect, start + Vec2(cell) * pitch, cellSize_);
   }
 }
 

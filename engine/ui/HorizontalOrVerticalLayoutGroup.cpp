@@ -11,13 +11,13 @@ namespace engine::ui {
 
 IRONCOURSE_TYPE(HorizontalOrVerticalLayoutGroup, LayoutGroup);
 
-float HorizontalOrVerticalLayoutGroup::CrossSize(const RectTransform& child, int axis, float room) const {
-  if (!Controls(axis)) return child.Size()[axis];
-  return Expands(axis) ? room : LayoutElement::PreferredSizeOf(child.Owner(), axis);
+float HorizontalOrVerticalLayoutGroup::CrossSize(const LayoutChild& child, int axis, float room) const {
+  if (!Controls(axis)) return child.rect->Size()[axis];
+  return Expands(axis) ? room : LayoutElement::PreferredSizeOf(child.rect->Owner(), child.element, axis);
 }
 
 void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<LayoutChild> children = LayoutChildren();
   if (children.empty()) return;
   const int along = MainAxis();
   const int across = 1 - along;
@@ -28,9 +28,10 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
   std::vector<float> flexibles;
   float used = spacing_ * static_cast<float>(children.size() - 1);
   float totalFlexible = 0.0f;
-  for (const RectTransform* child : children) {
-    const float length = Controls(along) ? LayoutElement::PreferredSizeOf(child->Owner(), along) : child->Size()[along];
-    const float flexible = std::max(LayoutElement::FlexibleSizeOf(child->Owner(), along), Expands(along) ? 1.0f : 0.0f);
+  for (const LayoutChild& child : children) {
+    const float length = Controls(along) ? LayoutElement::PreferredSizeOf(child.rect->Owner(), child.element, along)
+                                         : child.rect->Size()[along];
+    const float flexible = std::max(LayoutElement::FlexibleSizeOf(child.element, along), Expands(along) ? 1.0f : 0.0f);
     lengths.push_back(length);
     flexibles.push_back(flexible);
     used += length;
@@ -41,7 +42,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
   Vec2 position = InnerStart();
   if (!shared) position[along] += spare * alignment[along];
   for (std::size_t i = 0; i < children.size(); ++i) {
-    RectTransform& child = *children[i];
+    const LayoutChild& child = children[i];
     const float slot = lengths[i] + (shared ? spare * flexibles[i] / totalFlexible : 0.0f);
     Vec2 size;
     size[along] = Controls(along) ? slot : lengths[i];
@@ -49,7 +50,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     Vec2 corner = position;
     corner[along] += (slot - size[along]) * alignment[along];
     corner[across] += (room[across] - size[across]) * alignment[across];
-    PlaceChild(child, corner, size);
+    PlaceChild(*child.rect, corner, size);
     position[along] += slot + spacing_;
   }
 }

@@ -35,7 +35,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  private:
   bool Controls(int axis) const { return axis == 0 ? controlWidth_ : controlHeight_; }
   bool Expands(int axis) const { return axis == 0 ? expandWidth_ : expandHeight_; }
-  float CrossSize(const RectTransform& child, int axis, float room) const;
+  float CrossSize(const LayoutChild& child, int axis, float room) const;
 
   float spacing_ = 0.0f;
   bool controlWidth_ = false;

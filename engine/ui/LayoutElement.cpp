@@ -10,30 +10,19 @@ namespace engine::ui {
 
 IRONCOURSE_TYPE(LayoutElement, Component);
 
-namespace {
-
-const LayoutElement* LiveElement(const SceneObject& object) {
+const LayoutElement* LayoutElement::Of(const SceneObject& object) {
   const LayoutElement* element = object.GetComponent<LayoutElement>();
   return element != nullptr && element->IsActiveAndEnabled() ? element : nullptr;
 }
 
-}  // namespace
-
-bool LayoutElement::IgnoresLayout(const SceneObject& object) {
-  const LayoutElement* element = LiveElement(object);
-  return element != nullptr && element->ignoreLayout_;
-}
-
-float LayoutElement::PreferredSizeOf(const SceneObject& object, int axis) {
-  const LayoutElement* element = LiveElement(object);
+float LayoutElement::PreferredSizeOf(const SceneObject& object, const LayoutElement* element, int axis) {
   const float set = element != nullptr ? (axis == 0 ? element->preferredWidth_ : element->preferredHeight_) : -1.0f;
   if (set >= 0.0f) return set;
   const Graphic* graphic = object.GetComponent<Graphic>();
   return graphic != nullptr ? graphic->PreferredSize()[axis] : 0.0f;
 }
 
-float LayoutElement::FlexibleSizeOf(const SceneObject& object, int axis) {
-  const LayoutElement* element = LiveElement(object);
+float LayoutElement::FlexibleSizeOf(const LayoutElement* element, int axis) {
   const float set = element != nullptr ? (axis == 0 ? element->flexibleWidth_ : element->flexibleHeight_) : -1.0f;
   return std::max(set, 0.0f);
 }

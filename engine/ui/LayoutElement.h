@@ -23,10 +23,11 @@ class LayoutElement final : public Component {
   float FlexibleHeight() const { return flexibleHeight_; }
   void SetFlexibleHeight(float height) { flexibleHeight_ = height; }
 
-  // The sizes an object asks for along axis 0 (width) or 1 (height).
-  static bool IgnoresLayout(const SceneObject& object);
-  static float PreferredSizeOf(const SceneObject& object, int axis);
-  static float FlexibleSizeOf(const SceneObject& object, int axis);
+  // The enabled element of an object, or null.
+  static const LayoutElement* Of(const SceneObject& object);
+  // The sizes an object with `element` (or none) asks for along axis 0 (width) or 1 (height).
+  static float PreferredSizeOf(const SceneObject& object, const LayoutElement* element, int axis);
+  static float FlexibleSizeOf(const LayoutElement* element, int axis);
 
   static void Describe(TypeBuilder<LayoutElement>& type);
 

@@ -17,13 +17,15 @@ void RectOffset::Describe(TypeBuilder<RectOffset>& type) {
       .Field("bottom", &RectOffset::bottom);
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> children;
+std::vector<LayoutChild> LayoutGroup::LayoutChildren() const {
+  std::vector<LayoutChild> children;
   const SceneObject& owner = Owner();
   for (std::size_t i = 0; i < owner.ChildCount(); ++i) {
     SceneObject& child = owner.Child(i);
+    if (!child.ActiveInHierarchy()) continue;
     RectTransform* rect = child.GetComponent<RectTransform>();
-    if (rect != nullptr && child.ActiveInHierarchy() && !LayoutElement::IgnoresLayout(child)) children.push_back(rect);
+    const LayoutElement* element = LayoutElement::Of(child);
+    if (rect != nullptr && (element == nullptr || !element->IgnoreLayout())) children.push_back({rect, element});
   }
   return children;
 }

@@ -7,7 +7,14 @@
 
 namespace engine::ui {
 
+class LayoutElement;
 class RectTransform;
+
+// A child a layout group places, with what it asks for (see LayoutElement).
+struct LayoutChild {
+  RectTransform* rect = nullptr;
+  const LayoutElement* element = nullptr;
+};
 
 // Room kept free inside a layout group's rectangle, in canvas units.
 struct RectOffset {
@@ -36,7 +43,7 @@ class LayoutGroup : public Component {
   static void Describe(TypeBuilder<LayoutGroup>& type);
 
  protected:
-  std::vector<RectTransform*> LayoutChildren() const;
+  std::vector<LayoutChild> LayoutChildren() const;
   // The size of the room inside the padding.
   Vec2 InnerSize() const;
   // The alignment as fractions measured from the upper-left corner, y down.

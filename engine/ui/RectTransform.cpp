@@ -98,7 +98,12 @@ Rect RectTransform::GetRect() const {
 
 RectTransform* RectTransform::ParentRectTransform() const {
   const SceneObject* parent = Owner().Parent();
-  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  if (parent == nullptr) return nullptr;
+  RectTransform* known = parentRect_.Get();
+  if (known != nullptr && &known->Owner() == parent) return known;
+  RectTransform* found = parent->GetComponent<RectTransform>();
+  parentRect_ = found;
+  return found;
 }
 
 Rect RectTransform::ParentRect() const {

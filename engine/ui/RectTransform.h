@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Codec.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Rect.h"
 
@@ -100,6 +101,8 @@ class RectTransform final : public Component {
   Vec2 pivot_{0.5f};
   Vec2 sizeDelta_{100.0f};
   mutable RectPlacement placement_;
+  // The parent's rectangle as last found (looked up again when the parent changes).
+  mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace engine::ui

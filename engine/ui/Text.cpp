@@ -84,13 +84,16 @@ Vec2 Text::PreferredSize() const {
   const Font* font = GetFont();
   const RectTransform* rectTransform = GetRectTransform();
   if (font == nullptr || rectTransform == nullptr) return Vec2(0.0f);
+  const Rect rect = rectTransform->GetRect();
+  if (preferred_ && preferred_->first == rect.size.x) return preferred_->second;
   TextSettings unbroken = Settings();
   unbroken.horizontalOverflow = HorizontalWrapMode::Overflow;
   unbroken.verticalOverflow = VerticalWrapMode::Overflow;
   TextSettings everyLine = Settings();
   everyLine.verticalOverflow = VerticalWrapMode::Overflow;
-  const Rect rect = rectTransform->GetRect();
-  return {GenerateText(*font, text_, unbroken, rect).size.x, GenerateText(*font, text_, everyLine, rect).size.y};
+  const Vec2 size(GenerateText(*font, text_, unbroken, rect).size.x, GenerateText(*font, text_, everyLine, rect).size.y);
+  preferred_.emplace(rect.size.x, size);
+  return size;
 }
 
 void Text::Describe(TypeBuilder<Text>& type) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -53,7 +55,10 @@ class Text : public Graphic {
   // Laid out again when the text, a setting or the rectangle changed.
   const GeneratedText& Generated() const;
   TextSettings Settings() const;
-  void Changed() { dirty_ = true; }
+  void Changed() {
+    dirty_ = true;
+    preferred_.reset();
+  }
 
   std::string text_;
   float fontSize_ = TextSettings{}.fontSize;
@@ -66,6 +71,8 @@ class Text : public Graphic {
   mutable GeneratedText generated_;
   mutable Rect generatedRect_;
   mutable bool dirty_ = true;
+  // The preferred size, for the width it was measured at.
+  mutable std::optional<std::pair<float, Vec2>> preferred_;
 };
 
 }  // namespace engine::ui
