@@ -7,6 +7,8 @@
 #include "engine/render/Graphics2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "support/MathExpect.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -105,6 +107,35 @@ TEST_F(Drawn, GraphicsAreDrawnInHierarchyOrderWithTheirGroupsAlpha) {
   EXPECT_EQ(RectangleColors().size(), 2u);
   group.SetAlpha(0.0f);
   EXPECT_EQ(RectangleColors().size(), 1u) << "nothing to draw at alpha 0";
+}
+
+TEST_F(Drawn, GraphicsThatDoNotOverlapShareDrawsAndThoseThatDoKeepTheirOrder) {
+  const engine::ui::Sprite first(engine::Image(4, 4));
+  const engine::ui::Sprite second(engine::Image(4, 4));
+  for (const float x : {150.0f, 400.0f}) {
+    engine::ui::Image& button = canvas_.AddImage("Button", {x, 800}, {200, 100});
+    button.SetSprite(const_cast<engine::ui::Sprite*>(&first));
+    RectTransform& label = RectTransform::Create("Label", button.GetRectTransform());
+    label.Owner().AddComponent<engine::ui::Text>().SetText("OK");
+  }
+  RectangleColors();
+  ASSERT_EQ(Graphics2D::Batches().size(), 2u) << "both buttons, then both labels";
+  EXPECT_EQ(Graphics2D::Batches()[0].texture, &first.GetTexture());
+  EXPECT_EQ(Graphics2D::Batches()[0].vertexCount, 12u);
+
+  const engine::ui::Sprite* const stack[] = {&first, &second, &first};
+  for (int i = 0; i < 3; ++i) {
+    canvas_.AddImage("Stacked", {200.0f + 20.0f * static_cast<float>(i), 300}, {100, 100})
+        .SetSprite(const_cast<engine::ui::Sprite*>(stack[i]));
+  }
+  RectangleColors();
+  std::vector<const engine::Texture*> textures;
+  for (const engine::ScreenBatch& batch : Graphics2D::Batches()) textures.push_back(batch.texture);
+  // Depth 0: the buttons and the first stacked image; 1: the labels and the second; 2: the third.
+  ASSERT_EQ(textures.size(), 4u);
+  EXPECT_EQ(textures[0], &first.GetTexture());
+  EXPECT_TRUE(textures[1] == &second.GetTexture() || textures[2] == &second.GetTexture());
+  EXPECT_EQ(textures[3], &first.GetTexture()) << "the top of the stack comes last";
 }
 
 TEST_F(Drawn, CanvasesWithAHigherSortingOrderAreDrawnLaterAndCatchThePointerFirst) {
