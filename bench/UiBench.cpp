@@ -37,8 +37,7 @@ constexpr int kPerRow = 10;
 struct Sprites {
   std::unique_ptr<ui::Sprite> panel =
       std::make_unique<ui::Sprite>(ui::PaintShape(ui::SpriteShape::RoundedRectangle, 64, 64, {}), e::Vec4(16.0f));
-  std::unique_ptr<ui::Sprite> ring =
-      std::make_unique<ui::Sprite>(ui::PaintShape(ui::SpriteShape::Ring, 128, 128, {}));
+  std::unique_ptr<ui::Sprite> ring = std::make_unique<ui::Sprite>(ui::PaintShape(ui::SpriteShape::Ring, 128, 128, {}));
 };
 
 void Decorate(ui::RectTransform& element, int index, const Sprites& sprites) {

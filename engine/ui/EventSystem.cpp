@@ -37,8 +37,8 @@ bool EventSystem::IsPointerOverUi(int pointerId) const {
 
 void EventSystem::OnPointerEvent(const PointerEvent& event) {
   Graphic* hit = Canvas::RaycastAll(event.position);
-  PointerEventData data{event.pointerId, event.position, event.delta, event.position,
-                        hit != nullptr ? &hit->Owner() : nullptr, false};
+  PointerEventData data{
+      event.pointerId, event.position, event.delta, event.position, hit != nullptr ? &hit->Owner() : nullptr, false};
   switch (event.phase) {
     case PointerPhase::Down: {
       Pointer& pointer = pointers_[event.pointerId] = Pointer{};
@@ -69,7 +69,8 @@ void EventSystem::Press(Pointer& pointer, PointerEventData& data) {
   Hover(pointer, data.hitObject, data);
   SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
       data.hitObject, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
-  pointer.pressed = pressed != nullptr ? pressed : ExecuteEvents::FindHandlerObject<IPointerClickHandler>(data.hitObject);
+  pointer.pressed =
+      pressed != nullptr ? pressed : ExecuteEvents::FindHandlerObject<IPointerClickHandler>(data.hitObject);
   pointer.dragged = ExecuteEvents::FindHandlerObject<IDragHandler>(data.hitObject);
 }
 
@@ -126,7 +127,8 @@ void EventSystem::Hover(Pointer& pointer, SceneObject* target, PointerEventData&
   const std::vector<SceneObject*> entered = ChainUp(target);
   for (SceneObject* object : left) {
     if (Contains(entered, object)) break;
-    ExecuteEvents::Execute<IPointerExitHandler>(object, [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+    ExecuteEvents::Execute<IPointerExitHandler>(object,
+                                                [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
   }
   for (SceneObject* object : entered) {
     if (Contains(left, object)) break;

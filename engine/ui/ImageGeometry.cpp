@@ -32,10 +32,14 @@ Vec2 SquareEdgePoint(float degrees) {
 
 float OriginAngle(int origin) {
   switch (static_cast<Origin360>(origin)) {
-    case Origin360::Bottom: return -90.0f;
-    case Origin360::Right: return 0.0f;
-    case Origin360::Top: return 90.0f;
-    case Origin360::Left: return 180.0f;
+    case Origin360::Bottom:
+      return -90.0f;
+    case Origin360::Right:
+      return 0.0f;
+    case Origin360::Top:
+      return 90.0f;
+    case Origin360::Left:
+      return 180.0f;
   }
   return -90.0f;
 }
@@ -109,7 +113,8 @@ void AddFilled(UiMesh& mesh, const Rect& rect, const Rect& uv, const FillSetting
       mesh.AddRect(Cut(rect, axis, amount, fromLow), Cut(uv, axis, amount, fromLow), color);
       return;
     }
-    case ImageFillMethod::Radial360: AddRadial(mesh, rect, uv, {fill.method, fill.origin, fill.clockwise, amount}, color);
+    case ImageFillMethod::Radial360:
+      AddRadial(mesh, rect, uv, {fill.method, fill.origin, fill.clockwise, amount}, color);
   }
 }
 

@@ -114,8 +114,10 @@ Rect RectTransform::ParentRect() const {
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
   const Rect rect = GetRect();
   const Transform& transform = GetTransform();
-  return {transform.TransformPoint(Vec3(rect.Min(), 0.0f)), transform.TransformPoint(Vec3(rect.position.x, rect.Max().y, 0.0f)),
-          transform.TransformPoint(Vec3(rect.Max(), 0.0f)), transform.TransformPoint(Vec3(rect.Max().x, rect.position.y, 0.0f))};
+  return {transform.TransformPoint(Vec3(rect.Min(), 0.0f)),
+          transform.TransformPoint(Vec3(rect.position.x, rect.Max().y, 0.0f)),
+          transform.TransformPoint(Vec3(rect.Max(), 0.0f)),
+          transform.TransformPoint(Vec3(rect.Max().x, rect.position.y, 0.0f))};
 }
 
 std::optional<Vec2> RectTransform::ScreenToLocalPoint(const Vec2& screenPoint) const {

@@ -87,23 +87,27 @@ Inside ShapeTest(SpriteShape shape, int width, int height, const ShapeSettings& 
   const Vec2 size(static_cast<float>(width), static_cast<float>(height));
   const float side = std::min(size.x, size.y);
   switch (shape) {
-    case SpriteShape::Rectangle: return [](const Vec2&) { return true; };
+    case SpriteShape::Rectangle:
+      return [](const Vec2&) { return true; };
     case SpriteShape::RoundedRectangle:
       return [=](const Vec2& p) { return InRoundedBox(p, Vec2(0.0f), size, settings.radius); };
-    case SpriteShape::Circle: return [=](const Vec2& p) { return InDisc(p, size * 0.5f, side * 0.5f); };
+    case SpriteShape::Circle:
+      return [=](const Vec2& p) { return InDisc(p, size * 0.5f, side * 0.5f); };
     case SpriteShape::Ring:
       return [=](const Vec2& p) {
         const float distance = glm::length(p - size * 0.5f);
         return distance <= side * 0.5f && distance >= side * 0.5f - settings.thickness;
       };
-    case SpriteShape::Bullet: return InUnitSquare(width, height, InBullet);
+    case SpriteShape::Bullet:
+      return InUnitSquare(width, height, InBullet);
     case SpriteShape::Crosshair: {
       const float line = settings.thickness / side;
       return InUnitSquare(width, height, [line](const Vec2& p) { return InCrosshair(p, line); });
     }
     case SpriteShape::Star:
       return InUnitSquare(width, height, [corners = StarCorners()](const Vec2& p) { return InPolygon(p, corners); });
-    case SpriteShape::Lock: return InUnitSquare(width, height, InLock);
+    case SpriteShape::Lock:
+      return InUnitSquare(width, height, InLock);
   }
   return [](const Vec2&) { return false; };
 }
@@ -125,7 +129,8 @@ engine::Image PaintShape(SpriteShape shape, int width, int height, const ShapeSe
           if (inside(sample)) ++covered;
         }
       }
-      if (covered > 0) picture.SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, static_cast<float>(covered) / (kSamples * kSamples)));
+      if (covered > 0)
+        picture.SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, static_cast<float>(covered) / (kSamples * kSamples)));
     }
   }
   return picture;

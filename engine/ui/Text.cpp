@@ -91,7 +91,8 @@ Vec2 Text::PreferredSize() const {
   unbroken.verticalOverflow = VerticalWrapMode::Overflow;
   TextSettings everyLine = Settings();
   everyLine.verticalOverflow = VerticalWrapMode::Overflow;
-  const Vec2 size(GenerateText(*font, text_, unbroken, rect).size.x, GenerateText(*font, text_, everyLine, rect).size.y);
+  const Vec2 size(GenerateText(*font, text_, unbroken, rect).size.x,
+                  GenerateText(*font, text_, everyLine, rect).size.y);
   preferred_.emplace(rect.size.x, size);
   return size;
 }

@@ -91,8 +91,8 @@ GeneratedText GenerateText(const Font& font, std::string_view text, const TextSe
   for (const StyledCharacter& character : characters) {
     advances.push_back(character.code == U'\n' ? 0.0f : font.Metrics(character.code, settings.fontSize).advance);
   }
-  const float maxWidth = settings.horizontalOverflow == HorizontalWrapMode::Wrap ? rect.size.x
-                                                                                 : std::numeric_limits<float>::infinity();
+  const float maxWidth =
+      settings.horizontalOverflow == HorizontalWrapMode::Wrap ? rect.size.x : std::numeric_limits<float>::infinity();
   const std::vector<LineRange> ranges = LineBreaker(characters, advances, maxWidth).Break(text.size());
 
   GeneratedText generated;

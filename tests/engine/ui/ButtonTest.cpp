@@ -27,8 +27,7 @@ void Tap(testing_support::TestWorld& world, const Vec2& at) {
 class ButtonOnCanvas : public ::testing::Test {
  protected:
   ButtonOnCanvas()
-      : image_(canvas_.AddImage("Button", {270, 480}, {200, 100})),
-        button_(image_.Owner().AddComponent<Button>()) {
+      : image_(canvas_.AddImage("Button", {270, 480}, {200, 100})), button_(image_.Owner().AddComponent<Button>()) {
     button_.onClick.AddListener(engine::Callback<>::Function([this] { ++clicks_; }));
   }
 

@@ -79,7 +79,8 @@ class Drawn : public ::testing::Test {
     Graphics2D::Clear();
     Canvas::DrawAll();
     std::vector<engine::Vec4> colors;
-    for (std::size_t i = 0; i < Graphics2D::Vertices().size(); i += 6) colors.push_back(Graphics2D::Vertices()[i].color);
+    for (std::size_t i = 0; i < Graphics2D::Vertices().size(); i += 6)
+      colors.push_back(Graphics2D::Vertices()[i].color);
     return colors;
   }
 

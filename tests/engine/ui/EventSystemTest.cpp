@@ -126,8 +126,8 @@ TEST_F(PointerRouting, ACanvasGroupThatBlocksStopsThePointerAndOneThatDoesNotLet
 
   group.SetBlocksRaycasts(false);
   Tap({270, 480});
-  EXPECT_EQ(Heard(), (std::vector<std::string>{"Enter Button", "Down Button", "Up Button", "Click Button",
-                                               "Exit Button"}));
+  EXPECT_EQ(Heard(),
+            (std::vector<std::string>{"Enter Button", "Down Button", "Up Button", "Click Button", "Exit Button"}));
 }
 
 TEST_F(PointerRouting, AClickNeedsTheReleaseOnTheHandlerThatWasPressed) {
@@ -137,8 +137,8 @@ TEST_F(PointerRouting, AClickNeedsTheReleaseOnTheHandlerThatWasPressed) {
   Queue(PointerPhase::Move, {400, 400});
   Queue(PointerPhase::Up, {400, 400});
   Step();
-  EXPECT_EQ(Heard(), (std::vector<std::string>{"Enter Left", "Down Left", "Exit Left", "Enter Right", "Up Left",
-                                               "Exit Right"}));
+  EXPECT_EQ(Heard(),
+            (std::vector<std::string>{"Enter Left", "Down Left", "Exit Left", "Enter Right", "Up Left", "Exit Right"}));
 }
 
 TEST_F(PointerRouting, EnterAndExitStopAtTheParentBothShare) {

@@ -26,7 +26,8 @@ float Area(const UiMesh& mesh) {
   float area = 0.0f;
   for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
     area += std::abs(Cross(mesh.vertices[i + 1].position - mesh.vertices[i].position,
-                           mesh.vertices[i + 2].position - mesh.vertices[i].position)) * 0.5f;
+                           mesh.vertices[i + 2].position - mesh.vertices[i].position)) *
+            0.5f;
   }
   return area;
 }

@@ -61,22 +61,19 @@ TEST_F(Group, ARowPlacesItsChildrenBySpacingPaddingAlignmentAndSizeControl) {
   struct Case {
     const char* name;
     TextAnchor alignment;
-    bool controlWidth;
-    bool controlHeight;
-    bool expandWidth;
-    bool expandHeight;
-    std::vector<Placed> placed;
+    // Child sizes controlled, and expanded, both ways.
+    bool control;
+    bool expand;
+    std::vector<Vec2> corners;
+    Vec2 size;
   };
   const float share = (480.0f - 20.0f - 300.0f) / 3.0f;
+  const float third = 460.0f / 3.0f;
   const Case cases[] = {
-      {"kept sizes, upper left", TextAnchor::UpperLeft, false, false, false, false,
-       {{{10, 5}, {100, 50}}, {{120, 5}, {100, 50}}, {{230, 5}, {100, 50}}}},
-      {"kept sizes, centred", TextAnchor::MiddleCenter, false, false, false, false,
-       {{{90, 25}, {100, 50}}, {{200, 25}, {100, 50}}, {{310, 25}, {100, 50}}}},
-      {"expanded slots, sizes kept", TextAnchor::UpperLeft, false, false, true, false,
-       {{{10, 5}, {100, 50}}, {{120 + share, 5}, {100, 50}}, {{230 + 2 * share, 5}, {100, 50}}}},
-      {"controlled and expanded", TextAnchor::LowerRight, true, true, true, true,
-       {{{10, 5}, {460.0f / 3, 90}}, {{20 + 460.0f / 3, 5}, {460.0f / 3, 90}}, {{30 + 920.0f / 3, 5}, {460.0f / 3, 90}}}},
+      {"kept sizes, upper left", TextAnchor::UpperLeft, false, false, {{10, 5}, {120, 5}, {230, 5}}, {100, 50}},
+      {"kept sizes, centred", TextAnchor::MiddleCenter, false, false, {{90, 25}, {200, 25}, {310, 25}}, {100, 50}},
+      {"expanded", TextAnchor::UpperLeft, false, true, {{10, 5}, {120 + share, 5}, {230 + 2 * share, 5}}, {100, 50}},
+      {"controlled", TextAnchor::LowerRight, true, true, {{10, 5}, {20 + third, 5}, {30 + 2 * third, 5}}, {third, 90}},
   };
   RectTransform& group = Parent({500, 100}, 3);
   auto& row = group.Owner().AddComponent<engine::ui::HorizontalLayoutGroup>();
@@ -85,15 +82,14 @@ TEST_F(Group, ARowPlacesItsChildrenBySpacingPaddingAlignmentAndSizeControl) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     row.SetChildAlignment(c.alignment);
-    row.SetChildControlWidth(c.controlWidth);
-    row.SetChildControlHeight(c.controlHeight);
-    row.SetChildForceExpandWidth(c.expandWidth);
-    row.SetChildForceExpandHeight(c.expandHeight);
-    if (c.controlWidth) {
-      for (int i = 0; i < 3; ++i) ChildOf(group, i).SetSizeDelta({100, 50});
-    }
+    row.SetChildControlWidth(c.control);
+    row.SetChildControlHeight(c.control);
+    row.SetChildForceExpandWidth(c.expand);
+    row.SetChildForceExpandHeight(c.expand);
     engine::ui::Canvas::ForceUpdateCanvases();
-    ExpectPlaced(group, c.placed);
+    std::vector<Placed> placed;
+    for (const Vec2& corner : c.corners) placed.push_back({corner, c.size});
+    ExpectPlaced(group, placed);
   }
 }
 
@@ -134,23 +130,21 @@ TEST_F(Group, AColumnRunsTopToBottom) {
 }
 
 TEST_F(Group, AGridFillsCellsFromItsStartCornerAlongItsStartAxis) {
-  using engine::ui::GridAxis;
-  using engine::ui::GridConstraint;
-  using engine::ui::GridCorner;
+  using enum engine::ui::GridCorner;
+  using enum engine::ui::GridAxis;
+  using enum engine::ui::GridConstraint;
   struct Case {
     const char* name;
-    GridCorner corner;
-    GridAxis axis;
-    GridConstraint constraint;
+    engine::ui::GridCorner corner;
+    engine::ui::GridAxis axis;
+    engine::ui::GridConstraint constraint;
     std::vector<Vec2> corners;
   };
   const Case cases[] = {
-      {"two columns", GridCorner::UpperLeft, GridAxis::Horizontal, GridConstraint::FixedColumnCount,
-       {{0, 0}, {110, 0}, {0, 110}, {110, 110}, {0, 220}}},
-      {"as many columns as fit", GridCorner::UpperLeft, GridAxis::Horizontal, GridConstraint::Flexible,
-       {{0, 0}, {110, 0}, {220, 0}, {0, 110}, {110, 110}}},
-      {"two rows, from the lower right, columns first", GridCorner::LowerRight, GridAxis::Vertical,
-       GridConstraint::FixedRowCount, {{220, 110}, {220, 0}, {110, 110}, {110, 0}, {0, 110}}},
+      {"two columns", UpperLeft, Horizontal, FixedColumnCount, {{0, 0}, {110, 0}, {0, 110}, {110, 110}, {0, 220}}},
+      {"as many as fit", UpperLeft, Horizontal, Flexible, {{0, 0}, {110, 0}, {220, 0}, {0, 110}, {110, 110}}},
+      // Two rows from the lower-right corner, filled column by column.
+      {"by columns", LowerRight, Vertical, FixedRowCount, {{220, 110}, {220, 0}, {110, 110}, {110, 0}, {0, 110}}},
   };
   RectTransform& group = Parent({350, 330}, 5);
   auto& grid = group.Owner().AddComponent<engine::ui::GridLayoutGroup>();
@@ -168,9 +162,9 @@ TEST_F(Group, AGridFillsCellsFromItsStartCornerAlongItsStartAxis) {
     ExpectPlaced(group, placed);
   }
   grid.SetChildAlignment(TextAnchor::MiddleCenter);
-  grid.SetConstraint(GridConstraint::FixedColumnCount);
-  grid.SetStartCorner(GridCorner::UpperLeft);
-  grid.SetStartAxis(GridAxis::Horizontal);
+  grid.SetConstraint(FixedColumnCount);
+  grid.SetStartCorner(UpperLeft);
+  grid.SetStartAxis(Horizontal);
   engine::ui::Canvas::ForceUpdateCanvases();
   EXPECT_TRUE(testing_support::VecNear(PlacementOf(ChildOf(group, 0)).corner, {70, 5}))
       << "the block of two columns and three rows is centred";

@@ -51,11 +51,11 @@ struct LayoutCase {
 
 TEST_F(ParentRect, AnchorsPivotAndSizePlaceTheRectangle) {
   const LayoutCase cases[] = {
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {100, 50}, {10, 20}, {-40, -5}, {60, 45}},
+      {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 20}, {100, 50}, {100, 50}, {10, 20}, {-40, -5}, {60, 45}},
       {"top left", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {100, 50}, {100, 50}, {-195, 145}, {5, -55}, {105, -5}},
       {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {380, 260}, {0, 0}, {10, 20}, {-10, -20}},
       {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-100, 80}, {300, 80}, {0, -120}, {50, 30}, {-50, 110}},
-      {"right, pivot low right", {1, 0.5f}, {1, 0.5f}, {1, 0}, {-10, 0}, {60, 60}, {60, 60}, {190, 0}, {-70, 0}, {-10, 60}},
+      {"right edge", {1, .5f}, {1, .5f}, {1, 0}, {-10, 0}, {60, 60}, {60, 60}, {190, 0}, {-70, 0}, {-10, 60}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,7 +153,8 @@ TEST_F(ParentRect, AMoveOfTheTransformFromOutsideBecomesTheAnchoredPosition) {
 TEST_F(ParentRect, ACopyKeepsWhereTheOriginalWasMoved) {
   child_.SetLayout({0, 0}, {0, 0}, {50, 50}, {20, 20});
   child_.GetTransform().SetLocalPosition({-100.0f, -100.0f, 3.0f});
-  const RectTransform& copy = *engine::Instantiate(child_.Owner(), &parent_.GetTransform()).GetComponent<RectTransform>();
+  const RectTransform& copy =
+      *engine::Instantiate(child_.Owner(), &parent_.GetTransform()).GetComponent<RectTransform>();
   EXPECT_TRUE(VecNear(copy.AnchoredPosition(), {100, 50}));
   EXPECT_TRUE(testing_support::VecNear(copy.GetTransform().LocalPosition(), {-100.0f, -100.0f, 3.0f}));
 }

@@ -38,7 +38,8 @@ class SliderOnCanvas {
     slider_ = &body.Owner().AddComponent<Control>();
     slider_->SetFillRect(fill_);
     slider_->SetHandleRect(handle_);
-    slider_->onValueChanged.AddListener(engine::Callback<float>::Function([this](float value) { heard_.push_back(value); }));
+    slider_->onValueChanged.AddListener(
+        engine::Callback<float>::Function([this](float value) { heard_.push_back(value); }));
   }
 
   Control& Get() { return *slider_; }

@@ -1,7 +1,6 @@
 // Sprites: generated shapes and PNG files.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,9 +15,12 @@ using engine::Vec2;
 using engine::ui::ShapeSettings;
 using engine::ui::SpriteShape;
 
+std::string EnumName(SpriteShape shape) { return std::string(engine::EnumName(shape)); }
+
 float AlphaAt(const engine::Image& picture, const Vec2& fraction) {
-  return picture.Pixel(static_cast<int>(fraction.x * static_cast<float>(picture.Width())),
-                       static_cast<int>(fraction.y * static_cast<float>(picture.Height())))
+  return picture
+      .Pixel(static_cast<int>(fraction.x * static_cast<float>(picture.Width())),
+             static_cast<int>(fraction.y * static_cast<float>(picture.Height())))
       .a;
 }
 
@@ -40,8 +42,11 @@ TEST(SpriteShapes, EachShapeCoversItsOwnPlaces) {
   };
   for (const Case& c : cases) {
     const engine::Image picture = engine::ui::PaintShape(c.shape, 64, 64, ShapeSettings{16.0f, 8.0f});
-    for (const Vec2& at : c.covered) EXPECT_GT(AlphaAt(picture, at), 0.9f) << static_cast<int>(c.shape) << " at " << at.x << ", " << at.y;
-    for (const Vec2& at : c.clear) EXPECT_LT(AlphaAt(picture, at), 0.1f) << static_cast<int>(c.shape) << " at " << at.x << ", " << at.y;
+    const auto where = [&](const Vec2& at) {
+      return EnumName(c.shape) + " at " + std::to_string(at.x) + ", " + std::to_string(at.y);
+    };
+    for (const Vec2& at : c.covered) EXPECT_GT(AlphaAt(picture, at), 0.9f) << where(at);
+    for (const Vec2& at : c.clear) EXPECT_LT(AlphaAt(picture, at), 0.1f) << where(at);
     EXPECT_EQ(picture.Pixel(0, 0).r, 1.0f) << "white everywhere, so edges do not darken";
   }
   const engine::Image disc = engine::ui::PaintShape(SpriteShape::Circle, 64, 64, {});
@@ -63,7 +68,8 @@ TEST(Sprite, TheDataGeneratesAShapeOrReadsAFile) {
   world.Load(testing_support::TestData().Shared("sprites.json", R"([
       {"name": "Ring", "type": "Sprite", "shape": "Ring", "width": 48, "height": 32, "thickness": 4,
        "border": [4, 4, 4, 4]},
-      {"name": "Red", "type": "Sprite", "file": ")" + (folder / "red.png").string() + R"("},
+      {"name": "Red", "type": "Sprite", "file": ")" + (folder / "red.png").string() +
+                                                                    R"("},
       {"name": "Lost", "type": "Sprite", "file": "nowhere.png"}])"));
   world.Start();
   fs::remove_all(folder);

@@ -101,7 +101,8 @@ TEST(TextLines, TheBlockAndEachLineAreAligned) {
 }
 
 TEST(RichText, ColourTagsColourWhatIsBetweenThemAndOtherTagsAreText) {
-  const auto characters = engine::ui::ParseRichText("a<color=#00FF0080>b<color=\"#0000FF\">c</color>d</color>e<b>", true);
+  const auto characters =
+      engine::ui::ParseRichText("a<color=#00FF0080>b<color=\"#0000FF\">c</color>d</color>e<b>", true);
   std::string plain;
   for (const auto& character : characters) plain.push_back(static_cast<char>(character.code));
   EXPECT_EQ(plain, "abcde<b>");

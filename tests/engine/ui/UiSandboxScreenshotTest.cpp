@@ -27,7 +27,8 @@ bool IsOrange(const Color& c) { return Distance(c, Color(1.0f, 0.541f, 0.0f)) < 
 class UiSandbox : public ::testing::Test {
  protected:
   UiSandbox() : world_(1, {.headless = true, .offscreenRendering = true}) {
-    for (const engine::DataError& error : world_.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    for (const engine::DataError& error : world_.Assets().Load(IRONCOURSE_SHIPPED_ASSETS))
+      ADD_FAILURE() << error.what();
     world_.Start(kSandboxScene);
     world_.StepFrames(1);
   }
@@ -87,9 +88,11 @@ TEST_F(UiSandbox, TheRingIsFilledToThreeTenthsAndTheTextIsDrawn) {
   }
   EXPECT_FALSE(IsOrange(At(picture, Centre("Ring/Fill")))) << "the ring is hollow";
 
-  const int golden = CountInside(picture, "Title", [](const Color& c) { return Distance(c, Color(1.0f, 0.816f, 0.251f)) < 0.1f; });
+  const int golden =
+      CountInside(picture, "Title", [](const Color& c) { return Distance(c, Color(1.0f, 0.816f, 0.251f)) < 0.1f; });
   EXPECT_GT(golden, 1500) << "the golden title";
-  const int tinted = CountInside(picture, "Body", [](const Color& c) { return Distance(c, Color(0.5f, 0.86f, 1.0f)) < 0.1f; });
+  const int tinted =
+      CountInside(picture, "Body", [](const Color& c) { return Distance(c, Color(0.5f, 0.86f, 1.0f)) < 0.1f; });
   EXPECT_GT(tinted, 80) << "the words in the colour tag";
   const int white = CountInside(picture, "Body", [](const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
   EXPECT_GT(white, 500) << "the rest of the text";

@@ -26,8 +26,8 @@ class CanvasWorld {
   engine::ui::RectTransform& AddRect(const std::string& name, const engine::Vec2& centre, const engine::Vec2& size,
                                      engine::ui::RectTransform* parent = nullptr) {
     engine::ui::RectTransform& rect = engine::ui::RectTransform::Create(name, parent != nullptr ? parent : &canvas_);
-    const engine::Vec2 parentCorner = engine::Vec2(rect.ParentRectTransform()->GetTransform().Position()) +
-                                      rect.ParentRect().position;
+    const engine::Vec2 parentCorner =
+        engine::Vec2(rect.ParentRectTransform()->GetTransform().Position()) + rect.ParentRect().position;
     rect.SetLayout(engine::Vec2(0.0f), engine::Vec2(0.0f), centre - parentCorner, size);
     return rect;
   }
