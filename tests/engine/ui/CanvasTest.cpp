@@ -111,11 +111,11 @@ TEST_F(Drawn, GraphicsAreDrawnInHierarchyOrderWithTheirGroupsAlpha) {
 }
 
 TEST_F(Drawn, GraphicsThatDoNotOverlapShareDrawsAndThoseThatDoKeepTheirOrder) {
-  const engine::ui::Sprite first(engine::Image(4, 4));
-  const engine::ui::Sprite second(engine::Image(4, 4));
+  engine::ui::Sprite first(engine::Image(4, 4));
+  engine::ui::Sprite second(engine::Image(4, 4));
   for (const float x : {150.0f, 400.0f}) {
     engine::ui::Image& button = canvas_.AddImage("Button", {x, 800}, {200, 100});
-    button.SetSprite(const_cast<engine::ui::Sprite*>(&first));
+    button.SetSprite(&first);
     RectTransform& label = RectTransform::Create("Label", button.GetRectTransform());
     label.Owner().AddComponent<engine::ui::Text>().SetText("OK");
   }
@@ -124,10 +124,9 @@ TEST_F(Drawn, GraphicsThatDoNotOverlapShareDrawsAndThoseThatDoKeepTheirOrder) {
   EXPECT_EQ(Graphics2D::Batches()[0].texture, &first.GetTexture());
   EXPECT_EQ(Graphics2D::Batches()[0].vertexCount, 12u);
 
-  const engine::ui::Sprite* const stack[] = {&first, &second, &first};
+  engine::ui::Sprite* const stack[] = {&first, &second, &first};
   for (int i = 0; i < 3; ++i) {
-    canvas_.AddImage("Stacked", {200.0f + 20.0f * static_cast<float>(i), 300}, {100, 100})
-        .SetSprite(const_cast<engine::ui::Sprite*>(stack[i]));
+    canvas_.AddImage("Stacked", {200.0f + 20.0f * static_cast<float>(i), 300}, {100, 100}).SetSprite(stack[i]);
   }
   RectangleColors();
   std::vector<const engine::Texture*> textures;
