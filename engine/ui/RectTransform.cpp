@@ -143,10 +143,12 @@ Vec2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
   if (!placement_.placed) return;
+  if (!placement_.parent) placement_.parent = Owner().Parent();
   const Vec2 local(GetTransform().LocalPosition());
-  if (local == *placement_.placed) return;
+  if (local == *placement_.placed && Owner().Parent() == *placement_.parent) return;
   placement_.anchored = local - AnchorReference();
   placement_.placed = local;
+  placement_.parent = Owner().Parent();
 }
 
 void RectTransform::Place() {
@@ -155,6 +157,7 @@ void RectTransform::Place() {
   const Vec2 target = AnchorReference() + placement_.anchored;
   if (Vec2(local) != target) transform.SetLocalPosition(Vec3(target, local.z));
   placement_.placed = target;
+  placement_.parent = Owner().Parent();
 }
 
 void RectTransform::SyncTree() const {

@@ -14,10 +14,12 @@ namespace engine::ui {
 enum class RectAxis { Horizontal, Vertical };
 
 // The anchored position as the data holds it, with the local position it was last written to the
-// transform as. Kept together so that a copy of a moved element keeps the move.
+// transform as, and under which parent (unknown in a copy, which takes its own parent as it finds
+// it). Kept together so that a copy of a moved element keeps the move.
 struct RectPlacement {
   Vec2 anchored{0.0f};
   std::optional<Vec2> placed;
+  std::optional<const SceneObject*> parent;
 };
 
 // The 2D layout of a UI object inside its parent's rectangle, driving the x and y of the object's
@@ -31,9 +33,9 @@ struct RectPlacement {
 // keeps the anchored position (so the pivot keeps its place relative to the anchors), and the
 // children keep theirs when this rectangle changes.
 //
-// The transform may also be moved from outside (a tween, a world position): the layout takes the
-// new place as the anchored position. An object is placed when it first wakes up, and whenever
-// its layout or its parent's rectangle changes.
+// The transform may also be moved from outside (a tween, a world position, a new parent): the
+// layout takes the local position it finds as the anchored position. An object is placed when it
+// first wakes up, and whenever its layout or its parent's rectangle changes.
 //
 // Data: {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
 //        "anchoredPosition": [40, -40], "sizeDelta": [200, 80]}
@@ -111,12 +113,16 @@ namespace engine {
 
 // In data the placement is the anchored position; a copy keeps where it was last placed.
 template <>
-struct Codec<ui::RectPlacement> : PlainCopy<ui::RectPlacement> {
+struct Codec<ui::RectPlacement> {
   static void Read(ui::RectPlacement& value, const Json& json, ReadContext& context) {
     Codec<Vec2>::Read(value.anchored, json, context);
     value.placed.reset();
   }
   static Json Write(const ui::RectPlacement& value) { return Codec<Vec2>::Write(value.anchored); }
+  static void Copy(const ui::RectPlacement& from, ui::RectPlacement& to, const CloneContext&) {
+    to = from;
+    to.parent.reset();
+  }
 };
 
 }  // namespace engine

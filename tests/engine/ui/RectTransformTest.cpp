@@ -24,7 +24,7 @@ class ParentRect : public ::testing::Test {
     parent_.SetSizeDelta({400.0f, 300.0f});
   }
 
-  // The 1.4 utility's SetSize written with the rectangle's offsets, as the game's code does it.
+  // The game's rectangle utility SetSize, written with the rectangle's offsets as the game's code does it.
   static void SetSizeByOffsets(RectTransform& rect, const Vec2& size) {
     const Vec2 change = size - rect.Size();
     rect.SetOffsetMin(rect.OffsetMin() - change * rect.Pivot());
@@ -150,6 +150,18 @@ TEST_F(ParentRect, AMoveOfTheTransformFromOutsideBecomesTheAnchoredPosition) {
   EXPECT_TRUE(VecNear(child_.AnchoredPosition(), {50, 50})) << "a tween moved it to the parent's centre";
 }
 
+TEST_F(ParentRect, ANewParentReadsTheLocalPositionTheTransformKeeps) {
+  RectTransform& other = RectTransform::Create("Other");
+  other.SetSizeDelta({100, 100});
+  other.GetTransform().SetPosition({300.0f, 0.0f, 0.0f});
+  child_.SetLayout({0, 0}, {0, 0}, {50, 50}, {20, 20});
+  child_.GetTransform().SetParent(&other.GetTransform(), true);
+  EXPECT_TRUE(VecNear(Vec2(child_.GetTransform().Position()), {-150, -100}));
+  EXPECT_TRUE(VecNear(child_.AnchoredPosition(), {-450 + 50, -100 + 50}));
+  child_.GetTransform().SetParent(&parent_.GetTransform(), false);
+  EXPECT_TRUE(VecNear(child_.AnchoredPosition(), {-450 + 200, -100 + 150}));
+}
+
 TEST_F(ParentRect, ACopyKeepsWhereTheOriginalWasMoved) {
   child_.SetLayout({0, 0}, {0, 0}, {50, 50}, {20, 20});
   child_.GetTransform().SetLocalPosition({-100.0f, -100.0f, 3.0f});
@@ -157,6 +169,14 @@ TEST_F(ParentRect, ACopyKeepsWhereTheOriginalWasMoved) {
       *engine::Instantiate(child_.Owner(), &parent_.GetTransform()).GetComponent<RectTransform>();
   EXPECT_TRUE(VecNear(copy.AnchoredPosition(), {100, 50}));
   EXPECT_TRUE(testing_support::VecNear(copy.GetTransform().LocalPosition(), {-100.0f, -100.0f, 3.0f}));
+
+  RectTransform& smaller = RectTransform::Create("Smaller");
+  smaller.SetSizeDelta({100, 100});
+  const RectTransform& elsewhere =
+      *engine::Instantiate(copy.Owner(), &smaller.GetTransform()).GetComponent<RectTransform>();
+  EXPECT_TRUE(VecNear(elsewhere.AnchoredPosition(), {100, 50}))
+      << "a copy under another parent keeps its anchored position";
+  EXPECT_TRUE(VecNear(Vec2(elsewhere.GetTransform().LocalPosition()), {50, 0}));
 }
 
 TEST(RectTransformData, TheLayoutIsReadFromDataAndPlacesTheObject) {
