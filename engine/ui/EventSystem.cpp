@@ -30,11 +30,6 @@ bool DragsAtOnce(SceneObject* object) {
 
 }  // namespace
 
-bool EventSystem::IsPointerOverUi(int pointerId) const {
-  const auto found = pointers_.find(pointerId);
-  return found != pointers_.end() && found->second.overUi;
-}
-
 void EventSystem::OnPointerEvent(const PointerEvent& event) {
   Graphic* hit = Canvas::RaycastAll(event.position);
   PointerEventData data{
@@ -62,7 +57,6 @@ void EventSystem::OnPointerEvent(const PointerEvent& event) {
 }
 
 void EventSystem::Press(Pointer& pointer, PointerEventData& data) {
-  pointer.overUi = data.hitObject != nullptr;
   pointer.pressPosition = data.position;
   pointer.lastDragPosition = data.position;
   pointer.eligibleForClick = true;
@@ -79,7 +73,7 @@ void EventSystem::Move(Pointer& pointer, PointerEventData& data) {
   SceneObject* dragged = pointer.dragged.Get();
   if (dragged == nullptr) return;
   if (!pointer.dragging) {
-    const bool farEnough = glm::length(data.position - pointer.pressPosition) >= dragThreshold_;
+    const bool farEnough = glm::length(data.position - pointer.pressPosition) >= kDragThreshold;
     if (!farEnough && !DragsAtOnce(dragged)) return;
     pointer.dragging = true;
     data.dragging = true;

@@ -14,7 +14,7 @@ namespace engine::ui {
 //   down  enter/exit for the object hit, then OnPointerDown on the first down handler up from it;
 //         that object (or, without one, the first click handler) is the pressed object, and the
 //         first drag handler up from the hit is the drag object;
-//   move  enter/exit; once the pointer is `DragThreshold` pixels from where it went down (at once
+//   move  enter/exit; once the pointer is `kDragThreshold` pixels from where it went down (at once
 //         for handlers that drag at once), OnBeginDrag, and from then OnDrag on every move — the
 //         first drag's delta is the movement since the press. When the drag object is not the
 //         pressed one, the pressed one hears OnPointerUp then and no click follows;
@@ -23,12 +23,7 @@ namespace engine::ui {
 //         then exit from everything entered (a lifted finger is nowhere).
 class EventSystem final : public PointerEventSink {
  public:
-  static constexpr float kDefaultDragThreshold = 10.0f;
-
-  float DragThreshold() const { return dragThreshold_; }
-  void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
-  // Whether that pointer is down and went down over a ray-cast target.
-  bool IsPointerOverUi(int pointerId) const;
+  static constexpr float kDragThreshold = 10.0f;
 
   void OnPointerEvent(const PointerEvent& event) override;
 
@@ -37,7 +32,6 @@ class EventSystem final : public PointerEventSink {
     Ref<SceneObject> entered;
     Ref<SceneObject> pressed;
     Ref<SceneObject> dragged;
-    bool overUi = false;
     bool dragging = false;
     bool eligibleForClick = false;
     Vec2 pressPosition{0.0f};
@@ -52,7 +46,6 @@ class EventSystem final : public PointerEventSink {
   static void Hover(Pointer& pointer, SceneObject* target, PointerEventData& data);
 
   std::map<int, Pointer> pointers_;
-  float dragThreshold_ = kDefaultDragThreshold;
 };
 
 }  // namespace engine::ui

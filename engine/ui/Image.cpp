@@ -17,13 +17,6 @@ const Rect kWholeTexture{Vec2(0.0f), Vec2(1.0f)};
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
-void Image::SetNativeSize() {
-  RectTransform* rect = GetRectTransform();
-  if (sprite_ == nullptr || rect == nullptr) return;
-  rect->SetSizeWithCurrentAnchors(RectAxis::Horizontal, sprite_->Size().x);
-  rect->SetSizeWithCurrentAnchors(RectAxis::Vertical, sprite_->Size().y);
-}
-
 const Texture* Image::MainTexture() const { return sprite_ != nullptr ? &sprite_->GetTexture() : nullptr; }
 
 void Image::PopulateMesh(UiMesh& mesh, const Color& color) const {

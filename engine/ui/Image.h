@@ -38,8 +38,6 @@ class Image : public Graphic {
   void SetFillCenter(bool fill) { fillCenter_ = fill; }
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
-  // Gives the rectangle the sprite's size in pixels, keeping the pivot in place.
-  void SetNativeSize();
 
   const Texture* MainTexture() const override;
   void PopulateMesh(UiMesh& mesh, const Color& color) const override;

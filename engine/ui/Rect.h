@@ -11,7 +11,6 @@ struct Rect {
 
   Vec2 Min() const { return position; }
   Vec2 Max() const { return position + size; }
-  Vec2 Center() const { return position + size * 0.5f; }
   float Width() const { return size.x; }
   float Height() const { return size.y; }
   // The point at `fraction` of the rectangle: (0, 0) its lower-left corner, (1, 1) its upper right.

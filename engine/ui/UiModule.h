@@ -15,8 +15,6 @@ class UiModule final : public EngineModule {
   UiModule(const UiModule&) = delete;
   UiModule& operator=(const UiModule&) = delete;
 
-  EventSystem& Events() { return events_; }
-
   void LateUpdate() override;
   void Render() override;
 
