@@ -9,6 +9,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/schedule/SchedulerModule.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ void AddEngineModules(World& world, const EngineOptions& options) {
   world.AddModule<AnimationModule>();
   // Drawing comes after every module that moves things.
   world.AddModule<RenderModule>(RenderOptions{.window = !options.headless, .offscreen = options.offscreenRendering});
+  // The UI hears the pointer at the frame's start, is laid out after every module's LateUpdate and
+  // is drawn over the 3D view.
+  world.AddModule<ui::UiModule>();
   // Last: the sound of the frame is mixed once all game code has run.
   world.AddModule<AudioModule>(AudioModule::OpenDevice(options.headless, options.audioOut));
 }

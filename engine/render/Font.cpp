@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/LogSink.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 
@@ -33,26 +34,6 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("the font file " + path.string() + " cannot be read");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Decodes UTF-8; malformed bytes become "?".
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string decoded;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-      decoded.push_back(U'?');
-      ++i;
-      continue;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k)
-      code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-    decoded.push_back(code);
-    i += static_cast<std::size_t>(length);
-  }
-  return decoded;
 }
 
 // Packs every range into an atlas of `height` rows; false when they do not fit.
@@ -134,33 +115,46 @@ const Font::Glyph* Font::Find(char32_t character) const {
   return fallback != glyphs_.end() ? &fallback->second : nullptr;
 }
 
-Font::Line Font::LayOutLine(std::u32string_view line, float scale) const {
-  Line laid;
+GlyphMetrics Font::Metrics(char32_t character, float lineHeight) const {
+  GlyphMetrics metrics;
+  const Glyph* glyph = Find(character);
+  if (glyph == nullptr) return metrics;
+  const float scale = lineHeight / rasterHeight_;
   const Vec2 atlasSize(static_cast<float>(atlas_->Width()), static_cast<float>(atlas_->Height()));
+  const stbtt_packedchar& p = glyph->packed;
+  // The packer measures down from the baseline; layouts measure up.
+  metrics.quad.min = {p.xoff * scale, -p.yoff2 * scale};
+  metrics.quad.max = {p.xoff2 * scale, -p.yoff * scale};
+  metrics.quad.uvMin = {p.x0 / atlasSize.x, 1.0f - p.y1 / atlasSize.y};
+  metrics.quad.uvMax = {p.x1 / atlasSize.x, 1.0f - p.y0 / atlasSize.y};
+  metrics.advance = p.xadvance * scale;
+  metrics.visible = p.x1 > p.x0;
+  return metrics;
+}
+
+float Font::BaselineOffset(float lineHeight) const { return ascent_ * lineHeight / rasterHeight_; }
+
+Font::Line Font::LayOutLine(std::u32string_view line, float lineHeight) const {
+  Line laid;
   for (const char32_t character : line) {
-    const Glyph* glyph = Find(character);
-    if (glyph == nullptr) continue;
-    const stbtt_packedchar& p = glyph->packed;
-    // The packer measures down from the baseline; layouts measure up.
-    GlyphQuad quad;
-    quad.min = {laid.width + p.xoff * scale, -p.yoff2 * scale};
-    quad.max = {laid.width + p.xoff2 * scale, -p.yoff * scale};
-    quad.uvMin = {p.x0 / atlasSize.x, 1.0f - p.y1 / atlasSize.y};
-    quad.uvMax = {p.x1 / atlasSize.x, 1.0f - p.y0 / atlasSize.y};
-    if (p.x1 > p.x0) laid.glyphs.push_back(quad);
-    laid.width += p.xadvance * scale;
+    GlyphMetrics metrics = Metrics(character, lineHeight);
+    if (metrics.visible) {
+      metrics.quad.min.x += laid.width;
+      metrics.quad.max.x += laid.width;
+      laid.glyphs.push_back(metrics.quad);
+    }
+    laid.width += metrics.advance;
   }
   return laid;
 }
 
 TextLayout Font::Layout(std::string_view text, float lineHeight, TextAnchor anchor) const {
-  const float scale = lineHeight / rasterHeight_;
   std::vector<Line> lines;
   const std::u32string decoded = DecodeUtf8(text);
   std::u32string_view rest = decoded;
   while (true) {
     const std::size_t end = rest.find(U'\n');
-    lines.push_back(LayOutLine(rest.substr(0, end), scale));
+    lines.push_back(LayOutLine(rest.substr(0, end), lineHeight));
     if (end == std::u32string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
@@ -172,7 +166,7 @@ TextLayout Font::Layout(std::string_view text, float lineHeight, TextAnchor anch
   const Vec2 anchorPoint{fraction.x * layout.size.x, (fraction.y - 1.0f) * layout.size.y};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Vec2 shift{(layout.size.x - lines[i].width) * fraction.x,
-                     -(static_cast<float>(i) * lineHeight + ascent_ * scale)};
+                     -(static_cast<float>(i) * lineHeight + BaselineOffset(lineHeight))};
     for (GlyphQuad quad : lines[i].glyphs) {
       quad.min += shift - anchorPoint;
       quad.max += shift - anchorPoint;

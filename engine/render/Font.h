@@ -21,6 +21,14 @@ struct GlyphQuad {
   Vec2 uvMax{0.0f};
 };
 
+// One character at a line height: its letter's rectangle relative to the pen on the baseline,
+// and how far the pen moves on. Spaces (and characters the font draws empty) show no letter.
+struct GlyphMetrics {
+  GlyphQuad quad;
+  float advance = 0.0f;
+  bool visible = false;
+};
+
 struct TextLayout {
   std::vector<GlyphQuad> glyphs;
   // The block's width and height (lines × line height).
@@ -52,6 +60,10 @@ class Font {
   TextLayout Layout(std::string_view text, float lineHeight, TextAnchor anchor = TextAnchor::UpperLeft) const;
   // The width of the widest line at that line height.
   float Measure(std::string_view text, float lineHeight) const;
+  // For callers that lay out text themselves (the UI's wrapping and colour tags).
+  GlyphMetrics Metrics(char32_t character, float lineHeight) const;
+  // How far below the top of a line its baseline lies.
+  float BaselineOffset(float lineHeight) const;
 
  private:
   struct Glyph;
@@ -60,7 +72,7 @@ class Font {
     float width = 0.0f;
   };
 
-  Line LayOutLine(std::u32string_view line, float scale) const;
+  Line LayOutLine(std::u32string_view line, float lineHeight) const;
   const Glyph* Find(char32_t character) const;
 
   std::vector<unsigned char> file_;

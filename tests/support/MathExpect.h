@@ -19,4 +19,12 @@ inline testing::AssertionResult VecNear(const engine::Vec3& actual, const engine
   return testing::AssertionFailure() << text.str();
 }
 
+inline testing::AssertionResult VecNear(const engine::Vec2& actual, const engine::Vec2& expected,
+                                        float tolerance = 1e-4f) {
+  if (glm::all(glm::epsilonEqual(actual, expected, tolerance))) return testing::AssertionSuccess();
+  std::ostringstream text;
+  text << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", " << expected.y << ")";
+  return testing::AssertionFailure() << text.str();
+}
+
 }  // namespace testing_support

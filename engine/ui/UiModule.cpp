@@ -1,0 +1,16 @@
+#include "engine/ui/UiModule.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+UiModule::UiModule() { Input::AddPointerSink(events_); }
+
+UiModule::~UiModule() { Input::RemovePointerSink(events_); }
+
+void UiModule::LateUpdate() { Canvas::ForceUpdateCanvases(); }
+
+void UiModule::Render() { Canvas::DrawAll(); }
+
+}  // namespace engine::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/app/EngineModule.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::ui {
+
+// The UI in the frame: the pointer's events reach the event system as the frame starts (it is an
+// input sink); after every module's LateUpdate the canvases are fitted to the screen and laid
+// out; in Render, after the 3D view, they are queued for drawing over it.
+class UiModule final : public EngineModule {
+ public:
+  UiModule();
+  ~UiModule() override;
+  UiModule(const UiModule&) = delete;
+  UiModule& operator=(const UiModule&) = delete;
+
+  void LateUpdate() override;
+  void Render() override;
+
+ private:
+  EventSystem events_;
+};
+
+}  // namespace engine::ui
