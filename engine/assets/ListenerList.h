@@ -47,9 +47,6 @@ class ListenerList {
     listeners_ = std::move(next);
   }
 
-  void RemoveAllListeners() { listeners_.reset(); }
-  std::size_t ListenerCount() const { return listeners_ != nullptr ? listeners_->size() : 0; }
-
   void Invoke(Args... args) const {
     const std::shared_ptr<const List> snapshot = listeners_;
     if constexpr (sizeof...(Args) == 0) {

@@ -10,10 +10,8 @@ namespace {
 struct HandleTable {
   std::vector<std::uint32_t> generations{0};  // slot 0 is never used: a zero handle is empty
   std::vector<std::uint32_t> freeSlots;
-  std::size_t live = 0;
 
   ObjectHandle Acquire() {
-    ++live;
     if (freeSlots.empty()) {
       generations.push_back(1);
       return {static_cast<std::uint32_t>(generations.size() - 1), 1};
@@ -24,7 +22,6 @@ struct HandleTable {
   }
 
   void Release(ObjectHandle handle) {
-    --live;
     ++generations[handle.slot];
     freeSlots.push_back(handle.slot);
   }
@@ -53,7 +50,5 @@ bool Object::IsAlive(ObjectHandle handle) {
   return handle.slot != 0 && handle.slot < table.generations.size() &&
          table.generations[handle.slot] == handle.generation;
 }
-
-std::size_t Object::LiveCount() { return Table().live; }
 
 }  // namespace engine

@@ -32,8 +32,6 @@ class Object {
 
   // Whether the object owning `handle` still exists.
   static bool IsAlive(ObjectHandle handle);
-  // Number of live objects (for leak checks in tests and benchmarks).
-  static std::size_t LiveCount();
 
  private:
   std::string name_;

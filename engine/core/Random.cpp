@@ -19,8 +19,6 @@ void Random::Seed(std::uint32_t seed) {
   Engine().seed(seed);
 }
 
-std::uint32_t Random::CurrentSeed() { return SeedStorage(); }
-
 std::uint32_t Random::NextBits() { return static_cast<std::uint32_t>(Engine()()); }
 
 float Random::Value() {

@@ -15,7 +15,6 @@ namespace engine {
 class Random {
  public:
   static void Seed(std::uint32_t seed);
-  static std::uint32_t CurrentSeed();
 
   // Uniform in [0, 1], both ends included.
   static float Value();

@@ -25,7 +25,6 @@ class SystemsHandler : public engine::SharedAsset {
   void Handle();
 
   const std::vector<BrenvikSystem*>& SystemsHandled() const { return _systemsHandled; }
-  const std::vector<BrenvikSystem*>& SystemsLeftToHandle() const { return _systemsLeftToHandle; }
 
  private:
   engine::Routine HandlingRoutine();
