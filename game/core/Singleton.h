@@ -25,7 +25,6 @@ class Singleton : public engine::Component {
 
   void Awake() override {
     if (!_instance) _instance = static_cast<T*>(this);
-    if (!_instance) _instance = engine::FindObjectOfType<T>();
     if (_instance.Get() != static_cast<T*>(this)) {
       Log::Warning("Destroying this instance because I found another.");
       engine::Destroy(&Owner());
