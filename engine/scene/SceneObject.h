@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -116,6 +117,9 @@ template <class T>
 T* SceneObject::As(Component& component) {
   if constexpr (std::is_same_v<T, Component>) {
     return &component;
+  } else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    // Nothing derives from a final class, so comparing the exact type is enough (and much cheaper).
+    return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
   } else {
     return dynamic_cast<T*>(&component);
   }
