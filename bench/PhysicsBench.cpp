@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/app/EngineModules.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/app/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"

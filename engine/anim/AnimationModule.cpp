@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/core/LogSink.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "engine/app/EngineModules.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/app/WindowControls.h"
 #include "engine/app/World.h"
 #include "engine/core/Json.h"

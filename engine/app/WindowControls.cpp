@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/app/World.h"
 #include "engine/platform/AppDataDirectory.h"
 #include "engine/platform/Window.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/scene/TagsAndLayers.h"
 

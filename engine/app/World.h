@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/scene/SceneRuntime.h"
 

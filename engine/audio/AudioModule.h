@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoftwareMixer.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/core/LogSink.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"

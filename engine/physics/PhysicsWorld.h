@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/physics/PhysicsQueries.h"
 
 class btCollisionObject;

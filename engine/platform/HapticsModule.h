@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 
 namespace engine {
 

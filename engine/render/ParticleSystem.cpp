@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"

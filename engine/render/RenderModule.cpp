@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/core/LogSink.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"

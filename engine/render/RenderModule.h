@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/app/EngineModule.h"
+#include "engine/core/EngineModule.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/Image.h"

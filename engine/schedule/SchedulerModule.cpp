@@ -1,6 +1,6 @@
 #include "engine/schedule/SchedulerModule.h"
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/assets/DataSections.h"
 #include "engine/core/Codec.h"
 

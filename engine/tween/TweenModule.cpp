@@ -1,6 +1,6 @@
 #include "engine/tween/TweenModule.h"
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/assets/DataSections.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Enum.h"

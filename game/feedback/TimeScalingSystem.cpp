@@ -1,6 +1,6 @@
 #include "game/feedback/TimeScalingSystem.h"
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/assets/AssetCodecs.h"
 #include "engine/core/Enum.h"
 #include "engine/tween/Tweens.h"

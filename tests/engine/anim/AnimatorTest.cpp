@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "support/TestWorld.h"

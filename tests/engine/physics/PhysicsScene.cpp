@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ObjectLifetime.h"
 
 namespace physics_test {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "PhysicsScene.h"
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/tween/Tweens.h"

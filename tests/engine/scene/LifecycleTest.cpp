@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "support/LifecycleRecorder.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/schedule/Scheduler.h"
 #include "engine/schedule/Waits.h"
 #include "support/TestWorld.h"

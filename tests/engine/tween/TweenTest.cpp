@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/tween/Tweens.h"
 #include "support/TestWorld.h"

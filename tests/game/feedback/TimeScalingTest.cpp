@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Time.h"
+#include "engine/core/Time.h"
 #include "game/core/SimpleEvent.h"
 #include "game/feedback/TimeScalingSystem.h"
 #include "support/TestWorld.h"
