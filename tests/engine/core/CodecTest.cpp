@@ -100,4 +100,32 @@ TEST(Json, MalformedTextNamesTheFileLineAndColumn) {
   EXPECT_EQ(engine::ParseJson("// comment\n[1, /* two */ 2]", "x").size(), 2u) << "comments are allowed";
 }
 
+TEST(Json, RefusesWhatWouldHurtLaterReaders) {
+  struct Case {
+    std::string text;
+    std::string problem;
+    std::string field;
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<Case> cases = {
+      {"{\"_speed\": 1e999}", "number out of range at 1:", "_speed"},
+      {deep, "nested deeper than 256 levels", ""},
+      {std::string("[] \0 junk", 9), "malformed JSON at 1:4", ""},
+      {"{\"a\": \"open", "missing closing quote", ""},
+      {"[\"\xff\xfe\"]", "ill-formed UTF-8", ""},
+  };
+  for (const Case& c : cases) {
+    try {
+      engine::ParseJson(c.text, "shared/bad.json");
+      ADD_FAILURE() << "no error for " << c.problem;
+    } catch (const engine::DataError& error) {
+      EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.Problem();
+      EXPECT_EQ(error.Where().field, c.field) << error.Problem();
+      EXPECT_EQ(error.Problem().find("\xff"), std::string::npos) << "raw bytes are never printed";
+      EXPECT_EQ(error.Problem().find("last read"), std::string::npos) << error.Problem();
+    }
+  }
+  EXPECT_NO_THROW(engine::ParseJson(std::string(256, '[') + std::string(256, ']'), "x"));
+}
+
 }  // namespace
