@@ -190,8 +190,7 @@ bool Application::TakeFinalScreenshot(World& world, RunSummary& summary) {
   return !world.Module<RenderModule>()->LastScreenshotFailed();
 }
 
-bool Application::WriteReport(World& world, const RunSummary& summary, int scene) const {
-  if (!line_.report) return true;
+RunReport Application::EngineReport(World& world, const RunSummary& summary, int scene) const {
   RunReport report;
   report.Set("seed", seed_);
   report.Set("scene", scene);
@@ -204,6 +203,12 @@ bool Application::WriteReport(World& world, const RunSummary& summary, int scene
   report.Set("peakRssMb", PeakResidentMegabytes());
   report.Hash().AddInteger(summary.frames);
   HashSceneObjects(world.Scenes(), report.Hash());
+  return report;
+}
+
+bool Application::WriteReport(World& world, const RunSummary& summary, int scene) const {
+  if (!line_.report) return true;
+  RunReport report = EngineReport(world, summary, scene);
   try {
     if (GameHook* game = GameHook::Registered()) game->AddToReport(world, report);
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameTimes.h"
+#include "engine/app/RunReport.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ class Application {
   void RequestFinalScreenshot(World& world);
   // False when the picture could not be written.
   bool TakeFinalScreenshot(World& world, RunSummary& summary);
+  // The report's members from the engine, and its part of the state hash.
+  RunReport EngineReport(World& world, const RunSummary& summary, int scene) const;
   bool WriteReport(World& world, const RunSummary& summary, int scene) const;
 
   CommandLine line_;

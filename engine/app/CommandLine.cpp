@@ -1,7 +1,9 @@
 #include "engine/app/CommandLine.h"
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/app/FlagValue.h"
 #include "engine/app/GameFlag.h"
@@ -75,11 +77,12 @@ std::optional<FlagRule> FindRule(std::string_view name, std::span<const GameFlag
   }
   for (const GameFlag* flag : gameFlags) {
     if (name != flag->Name()) continue;
-    return FlagRule{.takesValue = flag->TakesValue(), .store = [flag](CommandLine& line, std::string_view text) {
-                      if (flag->TakesValue() && !flag->Accepts(text)) return false;
-                      line.gameFlags.insert_or_assign(flag->Name(), std::string(text));
-                      return true;
-                    }};
+    const auto store = [flag](CommandLine& line, std::string_view text) {
+      if (flag->TakesValue() && !flag->Accepts(text)) return false;
+      line.gameFlags.insert_or_assign(flag->Name(), std::string(text));
+      return true;
+    };
+    return FlagRule{.takesValue = flag->TakesValue(), .store = store};
   }
   return std::nullopt;
 }
