@@ -154,8 +154,9 @@ std::string Usage(std::span<const GameFlag* const> gameFlags) {
     if (!flag.alias.empty()) left += ", " + std::string(flag.alias);
     AppendFlagLine(text, std::move(left), flag.help);
   }
-  for (const GameFlag* flag : gameFlags)
+  for (const GameFlag* flag : gameFlags) {
     AppendFlagLine(text, FlagAndValue(flag->Name(), flag->ValueName()), flag->Help());
+  }
   text +=
       "\nIn the window: Esc pauses and resumes, F3 shows the frame time, F11 switches fullscreen, F12\n"
       "saves a screenshot in the data directory's screenshots/ folder.\n\n"

@@ -2,7 +2,8 @@
 
 namespace Brenvik {
 
-const engine::GameValueFlag<int> kLevelFlag("--level", "N", "start at level N (counted from 0), kept by the save", 0);
+const engine::GameValueFlag<int> kLevelFlag("--level", "N",
+                                            "start at level N (counted from 0; saved like any change of level)", 0);
 const engine::GameSwitch kAutoplayFlag("--autoplay", "let the built-in player play (not in this build yet)");
 
 std::vector<const engine::GameFlag*> GameFlagList() { return {&kLevelFlag, &kAutoplayFlag}; }
