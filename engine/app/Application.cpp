@@ -8,11 +8,13 @@
 #include <random>
 
 #include "engine/app/EngineModules.h"
-#include "engine/core/Time.h"
+#include "engine/app/GameHook.h"
+#include "engine/app/RunReport.h"
 #include "engine/app/WindowControls.h"
 #include "engine/app/World.h"
 #include "engine/core/Json.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AppDataDirectory.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"
@@ -82,7 +84,6 @@ int Application::Validate(const fs::path& assets) {
 }
 
 int Application::Play(const fs::path& assets) {
-  WarnAboutPendingFlags();
   World world(seed_);
   try {
     AddEngineModules(world, {.headless = line_.headless,
@@ -100,6 +101,7 @@ int Application::Play(const fs::path& assets) {
   }
   const int scene = line_.scene.value_or(0);
   try {
+    if (GameHook* game = GameHook::Registered()) game->SetUp(world, line_);
     world.Start(scene);
   } catch (const std::exception& error) {
     LogSink::Error(std::string("The game cannot start: ") + error.what());
@@ -113,7 +115,7 @@ int Application::Play(const fs::path& assets) {
   world.Quit();
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
-  return WriteReport(summary, scene) && pictureTaken ? 0 : 1;
+  return WriteReport(world, summary, scene) && pictureTaken ? 0 : 1;
 }
 
 Application::RunSummary Application::RunHeadless(World& world) {
@@ -127,8 +129,7 @@ Application::RunSummary Application::RunHeadless(World& world) {
   while ((!limit || summary.frames < *limit) && !gQuitRequested) {
     if (limit && summary.frames + 1 == *limit) RequestFinalScreenshot(world);
     realTime += kHeadlessFrameTime;
-    world.RunFrame(kHeadlessFrameTime, realTime);
-    ++summary.frames;
+    RunFrame(world, summary, kHeadlessFrameTime, realTime);
   }
   summary.interrupted = gQuitRequested;
   return summary;
@@ -158,13 +159,19 @@ Application::RunSummary Application::RunRealTime(World& world) {
     const double elapsed = std::chrono::duration<double>(now - start).count();
     if ((line_.frames && summary.frames >= *line_.frames) || (line_.seconds && elapsed >= *line_.seconds)) break;
     if (line_.frames && summary.frames + 1 == *line_.frames) RequestFinalScreenshot(world);
-    world.RunFrame(std::chrono::duration<float>(now - last).count(), elapsed);
+    RunFrame(world, summary, std::chrono::duration<float>(now - last).count(), elapsed);
     last = now;
-    ++summary.frames;
     pacer.EndFrame(Time::TargetFrameRate());
   }
   summary.interrupted = gQuitRequested;
   return summary;
+}
+
+void Application::RunFrame(World& world, RunSummary& summary, float deltaTime, double realTime) {
+  const auto begin = std::chrono::steady_clock::now();
+  world.RunFrame(deltaTime, realTime);
+  summary.frameTimes.Add(std::chrono::steady_clock::now() - begin);
+  ++summary.frames;
 }
 
 void Application::RequestFinalScreenshot(World& world) {
@@ -178,36 +185,43 @@ bool Application::TakeFinalScreenshot(World& world, RunSummary& summary) {
   // A run without a frame limit, or cut short, gets one more frame for its picture.
   if (!finalScreenshotRequested_) {
     RequestFinalScreenshot(world);
-    world.RunFrame(kHeadlessFrameTime, Time::RealTime() + kHeadlessFrameTime);
-    ++summary.frames;
+    RunFrame(world, summary, kHeadlessFrameTime, Time::RealTime() + kHeadlessFrameTime);
   }
   return !world.Module<RenderModule>()->LastScreenshotFailed();
 }
 
-bool Application::WriteReport(const RunSummary& summary, int scene) const {
+RunReport Application::EngineReport(World& world, const RunSummary& summary, int scene) const {
+  RunReport report;
+  report.Set("seed", seed_);
+  report.Set("scene", scene);
+  report.Set("headless", line_.headless);
+  report.Set("frames", summary.frames);
+  report.Set("gameSeconds", Time::GameTime());
+  report.Set("realSeconds", Time::RealTime());
+  report.Set("interrupted", summary.interrupted);
+  report.Set("frameMs", summary.frameTimes.Summary());
+  report.Set("peakRssMb", PeakResidentMegabytes());
+  report.Hash().AddInteger(summary.frames);
+  HashSceneObjects(world.Scenes(), report.Hash());
+  return report;
+}
+
+bool Application::WriteReport(World& world, const RunSummary& summary, int scene) const {
   if (!line_.report) return true;
-  const Json report{{"seed", seed_},
-                    {"scene", scene},
-                    {"headless", line_.headless},
-                    {"frames", summary.frames},
-                    {"gameSeconds", Time::GameTime()},
-                    {"realSeconds", Time::RealTime()},
-                    {"interrupted", summary.interrupted}};
+  RunReport report = EngineReport(world, summary, scene);
+  try {
+    if (GameHook* game = GameHook::Registered()) game->AddToReport(world, report);
+  } catch (const std::exception& error) {
+    LogSink::Error(std::string("The game's part of the report failed: ") + error.what());
+    return false;
+  }
   std::ofstream out(*line_.report, std::ios::trunc);
-  out << report.dump(2) << '\n';
+  out << report.ToJson().dump(2) << '\n';
   if (!out) {
     LogSink::Error("The report cannot be written to " + line_.report->string());
     return false;
   }
   return true;
-}
-
-void Application::WarnAboutPendingFlags() const {
-  const auto warn = [](bool given, const char* flag) {
-    if (given) LogSink::Warning(std::string(flag) + " has no effect in this build yet");
-  };
-  warn(line_.level.has_value(), "--level");
-  warn(line_.autoplay, "--autoplay");
 }
 
 }  // namespace engine

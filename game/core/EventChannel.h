@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/assets/ListenerList.h"
-#include "engine/assets/SharedAsset.h"
 #include "engine/core/Callback.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/EventChannelBase.h"
 
 namespace Brenvik::Systems::Core::Events {
 
@@ -14,14 +14,17 @@ namespace Brenvik::Systems::Core::Events {
 // the subscribed callbacks) and the record `listeners` of what was subscribed. Raising reads only
 // the listener list.
 template <class... Args>
-class EventChannel : public engine::SharedAsset {
+class EventChannel : public EventChannelBase {
  public:
   using Handler = engine::Callback<Args...>;
 
   engine::ListenerList<Args...> eventHappen;
   std::vector<Handler> listeners;
 
-  void Invoke(Args... args) { eventHappen.Invoke(args...); }
+  void Invoke(Args... args) {
+    CountRaise();
+    eventHappen.Invoke(args...);
+  }
 
   // No duplicate check: a handler subscribed twice runs twice.
   void Subscribe(const Handler& handler) {

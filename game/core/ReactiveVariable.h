@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "engine/assets/SharedAsset.h"
+#include "engine/core/Codec.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/ReactiveVariableBase.h"
 
 namespace Brenvik::Systems::Core::ReactiveVariables {
 
@@ -12,7 +13,7 @@ namespace Brenvik::Systems::Core::ReactiveVariables {
 // Value notifies again, even with the value it already holds; the store comes first, so handlers
 // read the new value. The authored value is the value at the start of a run.
 template <class T>
-class ReactiveVariable : public engine::SharedAsset {
+class ReactiveVariable : public ReactiveVariableBase {
  public:
   engine::Multicast<> onValueChanged;
 
@@ -22,6 +23,7 @@ class ReactiveVariable : public engine::SharedAsset {
     if (onValueChanged.HasHandlers()) onValueChanged.Invoke();
   }
   virtual void SetValEventless(T value) { val = std::move(value); }
+  engine::Json ValueAsJson() const override { return engine::Codec<T>::Write(Value()); }
 
   static void Describe(engine::TypeBuilder<ReactiveVariable>& type) {
     type.Field("val", &ReactiveVariable::val);

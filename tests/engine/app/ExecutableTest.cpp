@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
 #include "support/TestWorld.h"
@@ -19,9 +18,18 @@ struct Outcome {
   std::string output;
 };
 
-// Runs the game's executable with `flags`, its data directory in a fresh temporary folder.
-Outcome RunGame(const std::string& flags) {
-  const fs::path dataDir = fs::temp_directory_path() / ("ironcourse-test-" + std::to_string(::getpid()));
+// A folder of this test process under the temporary directory, removed with the object.
+struct ScratchFolder {
+  explicit ScratchFolder(const std::string& name)
+      : path(fs::temp_directory_path() / ("ironcourse-test-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+  }
+  ~ScratchFolder() { fs::remove_all(path); }
+  fs::path path;
+};
+
+// Runs the game's executable with `flags` and its data directory in `dataDir`.
+Outcome RunGameIn(const fs::path& dataDir, const std::string& flags) {
   const std::string command =
       std::string(IRONCOURSE_EXECUTABLE) + " --data-dir " + dataDir.string() + " " + flags + " 2>&1";
   Outcome outcome;
@@ -31,8 +39,20 @@ Outcome RunGame(const std::string& flags) {
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
   const int status = ::pclose(pipe);
   outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  fs::remove_all(dataDir);
   return outcome;
+}
+
+// The same, with its data directory in a fresh temporary folder.
+Outcome RunGame(const std::string& flags) { return RunGameIn(ScratchFolder("data").path, flags); }
+
+// Runs the game headless with `flags` and returns its report (empty when the run failed).
+engine::Json HeadlessReport(const fs::path& dataDir, const std::string& flags) {
+  const ScratchFolder reports("reports");
+  fs::create_directories(reports.path);
+  const fs::path report = reports.path / "report.json";
+  const Outcome outcome = RunGameIn(dataDir, "--headless " + flags + " --report " + report.string());
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+  return outcome.exitCode == 0 ? engine::ReadJsonFile(report, "report") : engine::Json();
 }
 
 TEST(Executable, HeadlessRunOfTheShippedGameExitsCleanly) {
@@ -57,7 +77,8 @@ TEST(Executable, ValidationRefusesATruncatedFileAndNamesIt) {
 }
 
 TEST(Executable, BrokenDataStopsTheGameWithAnError) {
-  const Outcome outcome = RunGame("--headless --frames 1 --assets " + testing_support::TestWorld::FixturePath("truncated"));
+  const Outcome outcome =
+      RunGame("--headless --frames 1 --assets " + testing_support::TestWorld::FixturePath("truncated"));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_NE(outcome.output.find("shared/channels.json"), std::string::npos) << outcome.output;
 }
@@ -67,6 +88,71 @@ TEST(Executable, UnknownFlagPrintsTheUsageAndExits2) {
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_NE(outcome.output.find("unknown flag: --turbo"), std::string::npos);
   EXPECT_NE(outcome.output.find("Usage: ironcourse"), std::string::npos);
+}
+
+TEST(Executable, TheReportRecordsChannelsVariablesFrameCostsMemoryAndState) {
+  const engine::Json report = HeadlessReport(ScratchFolder("data").path, "--seconds 3");
+  ASSERT_TRUE(report.is_object());
+  for (const char* member : {"seed", "scene", "headless", "frames", "gameSeconds", "realSeconds", "interrupted"}) {
+    EXPECT_TRUE(report.contains(member)) << member;
+  }
+  EXPECT_EQ(report["frames"], 180);
+  EXPECT_EQ(report["channels"]["AppAwake"], 1);
+  EXPECT_EQ(report["channels"]["AppStart"], 1);
+  EXPECT_EQ(report["channels"]["AppQuit"], 1);
+  EXPECT_FALSE(report["channels"].contains("TankStopped")) << "a channel never raised is left out";
+  EXPECT_EQ(report["variables"]["CurrentLevel"], 0);
+  EXPECT_EQ(report["variables"]["Muted"], true);
+  const engine::Json& frameMs = report["frameMs"];
+  EXPECT_GT(frameMs["median"].get<double>(), 0.0);
+  EXPECT_LE(frameMs["median"].get<double>(), frameMs["p99"].get<double>());
+  EXPECT_LE(frameMs["p99"].get<double>(), frameMs["max"].get<double>());
+  EXPECT_GT(report["peakRssMb"].get<double>(), 1.0);
+  EXPECT_EQ(report["stateHash"].get<std::string>().find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(report["stateHash"].get<std::string>().size(), 16u);
+}
+
+TEST(Executable, RunsWithTheSameSeedEndInTheSameStateHash) {
+  const auto hash = [](const std::string& flags) {
+    return HeadlessReport(ScratchFolder("data").path, flags).value("stateHash", std::string());
+  };
+  const std::string first = hash("--seconds 3 --seed 7");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(hash("--seconds 3 --seed 7"), first);
+  EXPECT_NE(hash("--seconds 2 --seed 7"), first) << "the frame count is part of the state";
+  EXPECT_NE(hash("--seconds 3 --seed 7 --level 4"), first) << "so are the variables";
+}
+
+// --level wins over the saved level and is saved like any change of the level.
+TEST(Executable, LevelFlagOverridesTheSavedLevelAndIsKept) {
+  const ScratchFolder data("data");
+  EXPECT_EQ(HeadlessReport(data.path, "--frames 10 --level 3")["variables"]["CurrentLevel"], 3);
+  EXPECT_EQ(HeadlessReport(data.path, "--frames 10")["variables"]["CurrentLevel"], 3);
+  EXPECT_EQ(HeadlessReport(data.path, "--frames 10 --level 1")["variables"]["CurrentLevel"], 1);
+}
+
+TEST(Executable, AutoplayIsAcceptedWithAWarning) {
+  const Outcome outcome = RunGame("--headless --frames 1 --autoplay");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("--autoplay has no effect in this build yet"), std::string::npos) << outcome.output;
+}
+
+TEST(Executable, MalformedValuesExit2NamingTheFlag) {
+  for (const auto& [flags, problem] : {std::pair{"--level abc", "the flag --level does not take \"abc\""},
+                                       std::pair{"--frames -1", "the flag --frames does not take \"-1\""}}) {
+    const Outcome outcome = RunGame(flags);
+    EXPECT_EQ(outcome.exitCode, 2) << flags;
+    EXPECT_NE(outcome.output.find(problem), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Usage: ironcourse"), std::string::npos);
+  }
+}
+
+TEST(Executable, HelpListsTheGameFlagsBesideTheEngines) {
+  const Outcome outcome = RunGame("--help");
+  EXPECT_EQ(outcome.exitCode, 0);
+  for (const char* flag : {"\n  --headless ", "\n  --report FILE ", "\n  --level N ", "\n  --autoplay "}) {
+    EXPECT_NE(outcome.output.find(flag), std::string::npos) << flag << outcome.output;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/app/GameFlag.h"
+
+namespace Brenvik {
+
+// The flags the game adds to the ironcourse command line. One more: declare it here, define it in
+// GameFlags.cpp and add it to GameFlagList, then read it where it applies (IronCourseHook.cpp).
+extern const engine::GameValueFlag<int> kLevelFlag;
+extern const engine::GameSwitch kAutoplayFlag;
+
+// In the order --help lists them.
+std::vector<const engine::GameFlag*> GameFlagList();
+
+}  // namespace Brenvik

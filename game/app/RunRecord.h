@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+namespace engine {
+class AssetDatabase;
+}
+
+namespace Brenvik {
+
+// What the run report holds of the game's shared assets, in their load order.
+
+// {name: times raised} of every event channel raised at least once in the run.
+engine::Json RaisedChannels(const engine::AssetDatabase& assets);
+// {name: value} of every reactive variable, its value as data writes it.
+engine::Json VariableValues(const engine::AssetDatabase& assets);
+
+}  // namespace Brenvik
