@@ -160,6 +160,29 @@ TEST(SystemsWithoutDispatcher, SkipTheirBeginAndEndLines) {
   EXPECT_TRUE(world.Log().Contains("ALL systems handled!"));
 }
 
+TEST(SystemsStartedAtAwake, LogTheirBeginAndEndLinesWhereverTheDispatcherSits) {
+  const char* relay = R"({"type": "LifecycleRelay", "_awakeEvent": "AppAwake"})";
+  const char* dispatcher = R"({"type": "Dispatcher"})";
+  struct Case {
+    const char* order;
+    std::string components;
+  };
+  const Case cases[] = {{"dispatcher first", std::string(dispatcher) + ", " + relay},
+                        {"relay first", std::string(relay) + ", " + dispatcher}};
+  for (const Case& c : cases) {
+    TestWorld world;
+    TestData data = SequenceData(R"([{"system": "Storage"}])");
+    data.Shared("shared/c-start.json", R"([{"name": "AppAwake", "type": "SimpleEvent"},
+        {"name": "Storing", "type": "StorageHandler", "_whenToHandle": "AppAwake", "_storageSystem": "Handler"}])")
+        .Scene("Start", R"({"objects": [{"name": "App", "components": [)" + c.components + "]}]}");
+    world.Load(data).Start(1);
+    world.StepFrames(1);
+    EXPECT_TRUE(world.Log().Contains(": <color=#0000FF> Storage </color> Initialization BEGIN!")) << c.order;
+    EXPECT_TRUE(world.Log().Contains(": <color=#00FF00> Storage</color> Initialization END!")) << c.order;
+    EXPECT_FALSE(world.Log().Contains("there is no dispatcher")) << c.order;
+  }
+}
+
 TEST(DispatcherTest, RunsWorkFromFourThreadsInEachThreadsOrder) {
   TestWorld world;
   world.Load(SequenceData("[]")).Start(0);
