@@ -92,6 +92,15 @@ class UtilityOperations : public testing::Test {
     return std::all_of(children.begin(), children.end(), [](const auto& child) { return static_cast<bool>(child); });
   }
 
+  // Whether an object destroyed this way still exists until the end of the frame, and not after.
+  bool GoesAtTheEndOfTheFrame(void (*destroy)(SceneObject*)) {
+    const engine::Ref<SceneObject> gone(&SceneObject::Create("Gone"));
+    destroy(gone.Get());
+    const bool tillTheFrameEnds = static_cast<bool>(gone);
+    world.StepFrames(1);
+    return tillTheFrameEnds && !gone;
+  }
+
   testing_support::TestWorld world;
 };
 
@@ -339,22 +348,8 @@ TEST_F(UtilityOperations, EveryOperationAnswersOneCall) {
          return Within(v.x, 0, 1) && Within(v.y, 1, 2) && Within(v.z, 2, 3);
        }},
       // Scene objects.
-      {"SceneObjectExtensions::Destroy",
-       [&] {
-         const engine::Ref<SceneObject> gone(&SceneObject::Create("Gone"));
-         objects::Destroy(gone.Get());
-         const bool tillTheFrameEnds = static_cast<bool>(gone);
-         world.StepFrames(1);
-         return tillTheFrameEnds && !gone;
-       }},
-      {"SceneObjectExtensions::DestroyImmediate",
-       [&] {
-         const engine::Ref<SceneObject> gone(&SceneObject::Create("Gone"));
-         objects::DestroyImmediate(gone.Get());
-         const bool tillTheFrameEnds = static_cast<bool>(gone);
-         world.StepFrames(1);
-         return tillTheFrameEnds && !gone;
-       }},
+      {"SceneObjectExtensions::Destroy", [&] { return GoesAtTheEndOfTheFrame(objects::Destroy); }},
+      {"SceneObjectExtensions::DestroyImmediate", [&] { return GoesAtTheEndOfTheFrame(objects::DestroyImmediate); }},
       {"SceneObjectExtensions::DestroyAllChildren",
        [&] {
          SceneObject& root = Tree();
