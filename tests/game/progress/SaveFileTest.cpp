@@ -1,4 +1,9 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,7 @@
 #include "game/progress/BVUtility_PersistentStorage.h"
 #include "game/progress/DataFiles.h"
 #include "game/progress/LocalStorageSystem.h"
+#include "game/progress/SaveFileMembers.h"
 #include "game/progress/StoredGameData.h"
 #include "support/TestWorld.h"
 
@@ -32,6 +38,28 @@ const char* kVariables = R"([
    "vector": "f0e0d0c0b0a090807060504030201000"}
 ])";
 
+// Lowers the process's file size limit for a scope; a write past it fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
 class SaveFile : public testing::Test {
  protected:
   SaveFile() {
@@ -46,6 +74,12 @@ class SaveFile : public testing::Test {
   ~SaveFile() override {
     engine::AppDataDirectory::Configure(std::nullopt);
     fs::remove_all(dataDir);
+  }
+
+  std::set<std::string> FilesInDataDirectory() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dataDir)) names.insert(entry.path().filename().string());
+    return names;
   }
 
   template <class T>
@@ -99,7 +133,7 @@ TEST_F(SaveFile, ExtraMissingAndBrokenMembers) {
   Find<IntVariable>("CurrentLevel")->SetValEventless(7);
   const auto result = stored.Load(R"({"Gone":"{\"val\":1}","Muted":"{\"val\":\"yes\"}","ReloadTime":"{\"val\":2.0}",)"
                                   R"("PlayerName":"not json"})");
-  EXPECT_EQ(result, StoredGameData::LoadResult::Applied);
+  EXPECT_EQ(result, StoredGameData::LoadResult::Incomplete) << "so the storage system keeps the file aside";
   EXPECT_EQ(Find<IntVariable>("CurrentLevel")->Value(), 7) << "missing members keep their values";
   EXPECT_TRUE(Find<BoolVariable>("Muted")->Value()) << "a value of the wrong type keeps the old one";
   EXPECT_FLOAT_EQ(Find<FloatVariable>("ReloadTime")->Value(), 2.0f) << "the others still load";
@@ -127,14 +161,85 @@ TEST_F(SaveFile, DuplicateNamesFailBeforeAnythingIsWritten) {
 
 TEST_F(SaveFile, AnInterruptedWriteLeavesTheOldFile) {
   Brenvik::DataFiles::Write("data.pv", "old progress");
-  // A directory in the way of the temporary file makes the write fail half way.
-  fs::create_directories(Brenvik::DataFiles::FullPath("data.pv.writing"));
-  EXPECT_THROW(Brenvik::DataFiles::Write("data.pv", "new progress"), std::exception);
+  {
+    // A file size limit of 4 bytes makes the write fail half way.
+    const FileSizeLimit limit(4);
+    EXPECT_THROW(Brenvik::DataFiles::Write("data.pv", "new progress"), std::exception);
+  }
   EXPECT_EQ(Brenvik::DataFiles::Read("data.pv"), "old progress");
-  fs::remove_all(Brenvik::DataFiles::FullPath("data.pv.writing"));
+  EXPECT_EQ(FilesInDataDirectory(), std::set<std::string>{"data.pv"}) << "the temporary file is gone";
   Brenvik::DataFiles::Write("data.pv", "new progress");
   EXPECT_EQ(Brenvik::DataFiles::Read("data.pv"), "new progress");
-  EXPECT_FALSE(fs::exists(Brenvik::DataFiles::FullPath("data.pv.writing")));
+  EXPECT_EQ(FilesInDataDirectory(), std::set<std::string>{"data.pv"});
+}
+
+TEST_F(SaveFile, AWriteUsesATemporaryFileNoOtherWriterHas) {
+  // What a second game sharing the data directory has half written, under the old fixed name.
+  Brenvik::DataFiles::Write("data.pv", "old progress");
+  std::ofstream(Brenvik::DataFiles::FullPath("data.pv.writing")) << "another game's half";
+  Brenvik::DataFiles::Write("data.pv", "new progress");
+  EXPECT_EQ(Brenvik::DataFiles::Read("data.pv"), "new progress");
+  EXPECT_EQ(Brenvik::DataFiles::Read("data.pv.writing"), "another game's half") << "neither truncated nor moved";
+  EXPECT_EQ(FilesInDataDirectory(), (std::set<std::string>{"data.pv", "data.pv.writing"}));
+}
+
+TEST_F(SaveFile, ReadingStopsAtTheLimitAndRefusesDirectories) {
+  Brenvik::DataFiles::Write("big.txt", std::string(100, 'x'));
+  EXPECT_EQ(Brenvik::DataFiles::Read("big.txt", 100).size(), 100u);
+  EXPECT_THROW(Brenvik::DataFiles::Read("big.txt", 99), std::runtime_error);
+  fs::create_directories(Brenvik::DataFiles::FullPath("folder"));
+  EXPECT_THROW(Brenvik::DataFiles::Read("folder"), std::runtime_error);
+}
+
+TEST_F(SaveFile, MembersBesideOnesThatCannotBeReadStillLoad) {
+  const std::string deep = std::string(120000, '[') + std::string(120000, ']');
+  struct Case {
+    const char* what;
+    std::string text;
+    StoredGameData::LoadResult result;
+    int level;  // CurrentLevel afterwards (it starts at 3)
+    bool muted;  // Muted afterwards (it starts true)
+  };
+  using R = StoredGameData::LoadResult;
+  const std::string level5 = R"("CurrentLevel":"{\"val\":5}")";
+  const std::string quiet = R"("Muted":"{\"val\":false}")";
+  const Case cases[] = {
+      {"a number beyond a double in an unknown member", "{" + level5 + R"(,"junk":1e999,)" + quiet + "}", R::Incomplete, 5, false},
+      {"an unknown member nested 120,000 deep", "{" + level5 + R"(,"junk":)" + deep + "," + quiet + "}", R::Incomplete, 5, false},
+      {"a NUL byte in an unknown member", "{" + level5 + ",\"junk\":\"a" + std::string(1, '\0') + "b\"," + quiet + "}",
+       R::Incomplete, 5, false},
+      {"a known member beyond a double", "{" + level5 + R"(,"Muted":1e999})", R::Incomplete, 5, true},
+      {"a known member nested too deep", "{" + quiet + R"(,"CurrentLevel":")" + std::string(300, '[') + std::string(300, ']') + R"("})",
+       R::Incomplete, 3, false},
+      {"every member readable, one unknown", "{" + level5 + R"(,"junk":[1,{"a":"]"}],)" + quiet + "}", R::Applied, 5, false},
+      {"an array nested 120,000 deep", deep, R::NotJson, 3, true},
+      {"members in brackets", "[" + level5 + "]", R::NotJson, 3, true},
+      {"an array holding the object", "[{" + level5 + "}]", R::NotAnObject, 3, true},
+      {"cut short", "{" + level5, R::NotJson, 3, true},
+      {"something after the object", "{" + level5 + "} x", R::NotJson, 3, true},
+      {"brackets that do not match", "{" + level5 + R"(,"junk":[1e999}})", R::NotJson, 3, true},
+  };
+  for (const Case& c : cases) {
+    Find<IntVariable>("CurrentLevel")->SetValEventless(3);
+    Find<BoolVariable>("Muted")->SetValEventless(true);
+    EXPECT_EQ(stored.Load(c.text), c.result) << c.what;
+    EXPECT_EQ(Find<IntVariable>("CurrentLevel")->Value(), c.level) << c.what;
+    EXPECT_EQ(Find<BoolVariable>("Muted")->Value(), c.muted) << c.what;
+  }
+}
+
+TEST_F(SaveFile, TheOuterObjectIsSplitWithoutReadingItsValues) {
+  const auto members = Brenvik::SplitSaveFileMembers(R"( { "a\u00e9" : "x\"}" , "b":{"c":["]",{}]}, "d": 1e999 } )");
+  ASSERT_TRUE(members);
+  ASSERT_EQ(members->size(), 3u);
+  EXPECT_EQ((*members)[0].name, "a\xc3\xa9") << "names are decoded";
+  EXPECT_EQ((*members)[0].value, R"("x\"}")");
+  EXPECT_EQ((*members)[1].value, R"({"c":["]",{}]})");
+  EXPECT_EQ((*members)[2].value, "1e999");
+  EXPECT_EQ(Brenvik::SplitSaveFileMembers("{}")->size(), 0u);
+  for (const char* broken : {"", "[]", "{", R"({"a")", R"({"a":})", R"({"a":1,})", R"({a:1})", R"({"a":"1})", "{} {}"}) {
+    EXPECT_FALSE(Brenvik::SplitSaveFileMembers(broken)) << broken;
+  }
 }
 
 TEST_F(SaveFile, EncryptionRoundTripsAndPadsTheEmptyText) {
