@@ -6,15 +6,18 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetCodecs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AppDataDirectory.h"
 #include "game/core/BrenvikSystem.h"
 #include "game/core/SimpleEvent.h"
 #include "game/core/Variables.h"
+#include "game/feedback/TimeScalingSystem.h"
 #include "game/level/ISpawnable.h"
 #include "game/progress/DataFiles.h"
 #include "game/services/audio/AudioSystem.h"
@@ -35,15 +38,20 @@ class SpawnerProbe : public Brenvik::Systems::Core::BrenvikSystem, public Brenvi
     BrenvikSystem::Initialize();
     ++runs;
     levelAtRun = level != nullptr ? level->Value() : -1;
+    steps.emplace_back("run");
     ReportInitialized();
   }
-  void Clear() override { ++clears; }
+  void Clear() override {
+    ++clears;
+    steps.emplace_back("clear");
+  }
   static void Describe(engine::TypeBuilder<SpawnerProbe>& type) { type.Field("level", &SpawnerProbe::level); }
 
   IntVariable* level = nullptr;
   int runs = 0;
   int clears = 0;
   int levelAtRun = -1;
+  std::vector<std::string> steps;
 };
 IRONCOURSE_TYPE(SpawnerProbe, Brenvik::Systems::Core::BrenvikSystem);
 
@@ -128,6 +136,26 @@ TEST_F(LevelHandlerTest, RestartClearsAndRebuildsTheSameLevelWithTheMusicFromIts
   EXPECT_LT(MusicSource()->Time(), 0.1f) << "the music starts again";
   world.StepSeconds(0.2);
   EXPECT_EQ(Services().runs, 2);
+}
+
+TEST_F(LevelHandlerTest, RestartAndContinueClearBeforeTheyRebuild) {
+  Channel("Restart").Invoke();
+  Channel("Continue").Invoke();
+  EXPECT_EQ(Spawner().steps, (std::vector<std::string>{"run", "clear", "run", "clear", "run"}));
+}
+
+TEST_F(LevelHandlerTest, EveryRunPutsTheTimeScaleBack) {
+  auto& time = *world.Assets().Find<TimeScalingSystem>("Time");
+  const float normalStep = engine::Time::FixedDeltaTime();
+  for (const char* channel : {"WhenToHandle", "Continue"}) {
+    time.SlowMotion(0.2f, 0.0f);
+    world.StepFrames(1);
+    ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+    Channel(channel).Invoke();
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << channel << ": at once, not over the transition time";
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), normalStep) << channel;
+  }
 }
 
 TEST_F(LevelHandlerTest, ContinueAdvancesTheLevelBeforeTheRun) {

@@ -1,10 +1,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "engine/platform/AppDataDirectory.h"
 #include "game/core/Variables.h"
 #include "game/progress/AesCbc.h"
+#include "game/progress/BVUtility_Encryption.h"
 #include "game/progress/BVUtility_PersistentStorage.h"
 #include "game/progress/DataFiles.h"
 #include "game/progress/LocalStorageSystem.h"
@@ -35,8 +38,19 @@ const char* kVariables = R"([
   {"name": "Spawn", "type": "Vector3Variable", "val": [1, 2.5, -3]},
   {"name": "Secrets", "type": "EncryptionSecrets",
    "key": "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
-   "vector": "f0e0d0c0b0a090807060504030201000"}
+   "vector": "f0e0d0c0b0a090807060504030201000"},
+  {"name": "Sp800-38A", "type": "EncryptionSecrets",
+   "key": "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+   "vector": "000102030405060708090a0b0c0d0e0f"}
 ])";
+
+Brenvik::Bytes Hex(std::string_view digits) {
+  Brenvik::Bytes bytes;
+  for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16)));
+  }
+  return bytes;
+}
 
 // Lowers the process's file size limit for a scope; a write past it fails instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -254,6 +268,21 @@ TEST_F(SaveFile, EncryptionRoundTripsAndPadsTheEmptyText) {
   EXPECT_NE(storage.ReadFile("secret.dat"), text);
   EXPECT_EQ(storage.ReadFileEncrypted("secret.dat"), text);
   EXPECT_THROW(storage.encryption_tool.Decrypt(std::string_view("AAAAAAAAAAAAAAAAAAAAAA==")), std::runtime_error);
+}
+
+TEST_F(SaveFile, EncryptionIsAes256InCbcMode) {
+  // NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt): four blocks, then the padding block of PKCS#7.
+  const Brenvik::Bytes plain = Hex(
+      "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+      "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+  const Brenvik::Bytes known = Hex(
+      "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+      "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+  const BVUtility_Encryption encryption(*Find<Brenvik::EncryptionSecrets>("Sp800-38A"));
+  const Brenvik::Bytes cipher = encryption.Encrypt(plain);
+  ASSERT_EQ(cipher.size(), 80u);
+  EXPECT_EQ(Brenvik::Bytes(cipher.begin(), cipher.begin() + 64), known);
+  EXPECT_EQ(encryption.Decrypt(cipher), plain);
 }
 
 TEST_F(SaveFile, LocalStorageKeepsStringsInItsEnvelope) {
