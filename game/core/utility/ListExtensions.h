@@ -24,7 +24,7 @@ auto Random(const Sequence& sequence) -> const typename Sequence::value_type& {
 // A uniformly chosen element among those that satisfy the predicate; there must be one. Only a
 // predicate takes this form: Random(list, 2) asks for two elements.
 template <class Sequence, class Predicate>
-requires std::predicate<Predicate&, const typename Sequence::value_type&>
+  requires std::predicate<Predicate&, const typename Sequence::value_type&>
 auto Random(const Sequence& sequence, Predicate&& predicate) -> typename Sequence::value_type {
   std::vector<typename Sequence::value_type> matching;
   std::copy_if(std::begin(sequence), std::end(sequence), std::back_inserter(matching), predicate);
