@@ -1,5 +1,6 @@
 // One call of every operation of the utility library, so that an operation that no longer compiles
-// or answers wrongly shows up by name. The finer cases sit in UtilityTest and UiUtilityTest.
+// or answers wrongly shows up by name. The UI rectangle and text operations, which need a canvas,
+// are called in UiUtilityTest; the finer cases of the others sit in UtilityTest.
 
 #include <algorithm>
 #include <chrono>
