@@ -14,13 +14,19 @@ engine::Routine RunAction(std::function<void()> action) {
 
 }  // namespace
 
-std::atomic<std::shared_ptr<Dispatcher::Queue>>& Dispatcher::Registered() {
-  static std::atomic<std::shared_ptr<Queue>> registered;
+Dispatcher::Registration& Dispatcher::Registered() {
+  static Registration registered;
   return registered;
 }
 
+std::shared_ptr<Dispatcher::Queue> Dispatcher::RegisteredQueue() {
+  Registration& registered = Registered();
+  const std::scoped_lock hold(registered.lock);
+  return registered.queue;
+}
+
 void Dispatcher::RunOnMain(std::function<void()> action) {
-  const std::shared_ptr<Queue> queue = Registered().load();
+  const std::shared_ptr<Queue> queue = RegisteredQueue();
   if (queue == nullptr) {
     Log::Error("RunOnMain: there is no dispatcher; the action is dropped");
     return;
@@ -29,9 +35,10 @@ void Dispatcher::RunOnMain(std::function<void()> action) {
   queue->q.push_back(std::move(action));
 }
 
-void Dispatcher::Awake() {
-  Singleton::Awake();
-  if (Instance() == this) Registered().store(queue_);
+void Dispatcher::OnRegistered() {
+  Registration& registered = Registered();
+  const std::scoped_lock hold(registered.lock);
+  registered.queue = queue_;
 }
 
 void Dispatcher::Update() {
@@ -45,8 +52,9 @@ void Dispatcher::Update() {
 
 void Dispatcher::OnDestroy() {
   Singleton::OnDestroy();
-  std::shared_ptr<Queue> ours = queue_;
-  Registered().compare_exchange_strong(ours, nullptr);
+  Registration& registered = Registered();
+  const std::scoped_lock hold(registered.lock);
+  if (registered.queue == queue_) registered.queue = nullptr;
 }
 
 IRONCOURSE_TYPE_NAMED("Singleton<Dispatcher>", Singleton<Dispatcher>, engine::Component);

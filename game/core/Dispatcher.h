@@ -18,9 +18,13 @@ class Dispatcher : public Singleton<Dispatcher> {
   // dropped with an error in the log.
   static void RunOnMain(std::function<void()> action);
 
-  void Awake() override;
   void Update() override;
   void OnDestroy() override;
+
+ protected:
+  // The queue is open from the moment the dispatcher is registered, so work queued by components
+  // created before it in the scene is kept.
+  void OnRegistered() override;
 
  private:
   struct Queue {
@@ -30,7 +34,15 @@ class Dispatcher : public Singleton<Dispatcher> {
     std::deque<std::function<void()>> q;
   };
 
-  static std::atomic<std::shared_ptr<Queue>>& Registered();
+  // Which queue RunOnMain feeds. Held by a shared pointer so a thread that has just picked it up can
+  // still enqueue safely while the dispatcher goes away; its own lock is held only to read or swap it.
+  struct Registration {
+    std::mutex lock;
+    std::shared_ptr<Queue> queue;
+  };
+
+  static Registration& Registered();
+  static std::shared_ptr<Queue> RegisteredQueue();
 
   std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
 };

@@ -16,6 +16,11 @@ void Write(engine::LogLevel severity, std::string_view message, std::string_view
   engine::LogSink::Write(severity, line);
 }
 
+// An unclosed "{", a placeholder that is not a number or one past the arguments.
+std::invalid_argument BadFormat(std::string_view format) {
+  return std::invalid_argument("bad composite format: " + std::string(format));
+}
+
 }  // namespace
 
 void Log::Message(std::string_view message, std::string_view prefix, int level) {
@@ -46,12 +51,10 @@ std::string Log::Format(std::string_view format, const std::vector<std::string>&
       continue;
     }
     const std::size_t close = format.find('}', i);
+    if (close == std::string_view::npos) throw BadFormat(format);
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(format.data() + i + 1, format.data() + close, index);
-    if (close == std::string_view::npos || error != std::errc{} || end != format.data() + close ||
-        index >= arguments.size()) {
-      throw std::invalid_argument("bad composite format: " + std::string(format));
-    }
+    if (error != std::errc{} || end != format.data() + close || index >= arguments.size()) throw BadFormat(format);
     text += arguments[index];
     i = close;
   }

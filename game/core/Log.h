@@ -27,6 +27,8 @@ class Log {
   static void Error(std::string_view message, std::string_view prefix = "", int level = 0);
   static void TemporaryCode(int level = 0);
 
+  // Throws std::invalid_argument for an unclosed "{", a placeholder that is not a number, or one
+  // without an argument.
   static std::string Format(std::string_view format, const std::vector<std::string>& arguments);
 
   template <class T>

@@ -19,12 +19,12 @@ class Singleton : public engine::Component {
   bool dontDestroyOnLoad = false;
 
   static T* Instance() {
-    if (!_instance) _instance = engine::FindObjectOfType<T>();
+    if (!_instance) Register(engine::FindObjectOfType<T>());
     return _instance.Get();
   }
 
   void Awake() override {
-    if (!_instance) _instance = static_cast<T*>(this);
+    if (!_instance) Register(static_cast<T*>(this));
     if (_instance.Get() != static_cast<T*>(this)) {
       Log::Warning("Destroying this instance because I found another.");
       engine::Destroy(&Owner());
@@ -36,7 +36,17 @@ class Singleton : public engine::Component {
 
   static void Describe(engine::TypeBuilder<Singleton>& type) { type.Field("dontDestroyOnLoad", &Singleton::dontDestroyOnLoad); }
 
+ protected:
+  // Runs when this component becomes the registered instance: at its own creation, or earlier when a
+  // search finds it before it was created (a component earlier in the scene asked for it).
+  virtual void OnRegistered() {}
+
  private:
+  static void Register(T* found) {
+    _instance = found;
+    if (found != nullptr) static_cast<Singleton*>(found)->OnRegistered();
+  }
+
   static inline engine::Ref<T> _instance;
 };
 

@@ -5,7 +5,9 @@
 BVUtility_PersistentStorage::BVUtility_PersistentStorage(const Brenvik::EncryptionSecrets& secrets)
     : encryption_tool(secrets) {}
 
-std::string BVUtility_PersistentStorage::ReadFile(std::string_view fileName) const { return Brenvik::DataFiles::Read(fileName); }
+std::string BVUtility_PersistentStorage::ReadFile(std::string_view fileName, std::size_t maxBytes) const {
+  return Brenvik::DataFiles::Read(fileName, maxBytes);
+}
 
 void BVUtility_PersistentStorage::WriteFile(std::string_view fileName, std::string_view content) const {
   Brenvik::DataFiles::Write(fileName, content);

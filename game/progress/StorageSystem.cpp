@@ -19,6 +19,10 @@ using Brenvik::Systems::Core::Events::SimpleEvent;
 using Brenvik::Systems::Core::Events::StringEvent;
 using Brenvik::Systems::Utility::Log;
 
+// A save of the game's few variables is well under a kilobyte; anything past a megabyte is not one
+// of ours, and is not read into memory.
+constexpr std::size_t kMaxSaveFileBytes = std::size_t{1} << 20;
+
 // Subscribes (or unsubscribes) Save to a save channel of whichever kind it is.
 template <class Change>
 bool ForSaveChannel(engine::SharedAsset* channel, Change&& change) {
@@ -76,16 +80,37 @@ BVUtility_PersistentStorage& StorageSystem::Storage() {
 }
 
 void StorageSystem::Load() {
-  if (!Storage().FileExists(fileName)) {
+  const fs::path path = Brenvik::DataFiles::FullPath(fileName);
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) {
     Log::Message("File does not exist");
-  } else {
-    try {
-      if (_gameData.Load(Storage().ReadFile(fileName)) == StoredGameData::LoadResult::NotJson) KeepUnreadableFile();
-    } catch (const std::exception& error) {
-      Log::Error("The save file cannot be read: " + std::string(error.what()));
-    }
+  } else if (error) {
+    Log::Error("The save file " + path.string() + " cannot be examined (" + error.message() +
+               "); the game starts with the authored values");
+  } else if (status.type() == fs::file_type::directory) {
+    Log::Error("The save file " + path.string() +
+               " is a directory; the game starts with the authored values and cannot save until it is moved away");
+  } else if (status.type() != fs::file_type::regular) {
+    Log::Error("The save file " + path.string() + " is not a regular file; the game starts with the authored values");
+  } else if (!LoadSaveFile()) {
+    KeepAside(path);
   }
   ReportInitialized();
+}
+
+bool StorageSystem::LoadSaveFile() {
+  std::string text;
+  try {
+    text = Storage().ReadFile(fileName, kMaxSaveFileBytes);
+  } catch (const std::exception& error) {
+    Log::Error("The save file cannot be read: " + std::string(error.what()));
+    return false;
+  }
+  std::string problem;
+  const StoredGameData::LoadResult result = _gameData.Load(text, &problem);
+  if (!problem.empty()) Log::Error("The save file cannot be read as a whole: " + problem);
+  return result == StoredGameData::LoadResult::Applied || result == StoredGameData::LoadResult::NoData;
 }
 
 void StorageSystem::Save() {
@@ -96,20 +121,21 @@ void StorageSystem::Save() {
   }
 }
 
-void StorageSystem::KeepUnreadableFile() {
-  const fs::path source = Brenvik::DataFiles::FullPath(fileName);
+void StorageSystem::KeepAside(const fs::path& source) {
   fs::path kept = source;
   kept += ".unreadable";
   for (int copy = 2; fs::exists(kept); ++copy) {
     kept = source;
     kept += ".unreadable-" + std::to_string(copy);
   }
+  // Moved rather than copied: a file the game cannot open can still be renamed, and the next save
+  // then writes a fresh file instead of replacing the kept bytes.
   std::error_code error;
-  fs::copy_file(source, kept, error);
+  fs::rename(source, kept, error);
   if (error) {
-    Log::Error("The unreadable save file " + source.string() + " could not be kept aside: " + error.message());
+    Log::Error("The save file " + source.string() + " could not be kept aside: " + error.message());
   } else {
-    Log::Warning("The save file " + source.string() + " is not readable; it is kept as " + kept.string());
+    Log::Warning("The save file " + source.string() + " could not be loaded; it is kept as " + kept.string());
   }
 }
 

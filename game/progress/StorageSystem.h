@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@
 // Keeps the player's progress in the save file: loads it into the stored variables when its
 // sequence runs, and writes it whenever one of its save channels is raised.
 //
-// A save file that is not JSON at all is copied aside (as "<name>.unreadable") before anything can
-// overwrite it, and the game goes on with the authored values.
+// A save file the game cannot load (unreadable, larger than a megabyte, not JSON, not an object, or
+// with a member it cannot take in) is moved aside as "<name>.unreadable" before anything can
+// overwrite it, and the game goes on with what it could load and the authored values for the rest.
 class StorageSystem : public Brenvik::Systems::Core::BrenvikSystem {
  public:
   static void Describe(engine::TypeBuilder<StorageSystem>& type);
@@ -33,7 +35,9 @@ class StorageSystem : public Brenvik::Systems::Core::BrenvikSystem {
 
  private:
   BVUtility_PersistentStorage& Storage();
-  void KeepUnreadableFile();
+  // Reads and applies the file; false when the file holds something the game could not take in.
+  bool LoadSaveFile();
+  void KeepAside(const std::filesystem::path& source);
 
   StoredGameData _gameData;
   Brenvik::EncryptionSecrets* _encryption = nullptr;

@@ -1,19 +1,29 @@
 #include "game/progress/StoredGameData.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "engine/app/World.h"
 #include "engine/assets/AssetCodecs.h"
+#include "engine/core/DataError.h"
 #include "engine/core/Json.h"
 #include "engine/core/LogSink.h"
 #include "game/core/Log.h"
 #include "game/core/Variables.h"
+#include "game/progress/SaveFileMembers.h"
 
 namespace {
 
 using Brenvik::Systems::Core::ReactiveVariables::IntVariable;
 using engine::Json;
+
+const std::string kSaveFileLabel = "save file";
+
+void ReportUnloadable(const std::string& name, const std::exception& error) {
+  Brenvik::Systems::Utility::Log::Error("The saved \"" + name + "\" cannot be loaded (" + error.what() +
+                                        "); it keeps its value");
+}
 
 // Reads a stored member: assets by name, nothing of scenes.
 class StoredContext final : public engine::ReadContext {
@@ -65,10 +75,12 @@ Json KnownFields(const engine::SharedAsset& asset, const Json& stored) {
   return known;
 }
 
+void NoDataFound() { engine::LogSink::Info("No data found. Data system continues"); }
+
 // Overwrites the asset's fields from a member's text; on any fault the asset keeps every value.
 void ApplyMember(engine::SharedAsset& asset, const Json& member) {
   if (!member.is_string()) throw std::invalid_argument("the value is not a string");
-  const Json stored = Json::parse(member.get<std::string>());
+  const Json stored = engine::ParseJson(member.get<std::string>(), kSaveFileLabel);
   if (!stored.is_object()) throw std::invalid_argument("the value does not hold an object");
   const Json before = engine::WriteObjectFields(asset);
   StoredContext context(asset.Name());
@@ -132,30 +144,67 @@ std::string StoredGameData::Save() const {
   return text + "}";
 }
 
-StoredGameData::LoadResult StoredGameData::Load(std::string_view jsonContent) const {
+StoredGameData::LoadResult StoredGameData::Load(std::string_view jsonContent, std::string* problem) const {
   Json file;
   try {
-    file = Json::parse(jsonContent);
-  } catch (const Json::parse_error&) {
-    engine::LogSink::Info("No data found. Data system continues");
-    return LoadResult::NotJson;
+    file = engine::ParseJson(jsonContent, kSaveFileLabel);
+  } catch (const engine::DataError& error) {
+    if (problem != nullptr) *problem = error.Problem();
+    return LoadMembersOneByOne(jsonContent);
   }
-  if (!file.is_object() || file.empty()) {
-    engine::LogSink::Info("No data found. Data system continues");
+  if (!file.is_object()) {
+    if (problem != nullptr) *problem = "it holds " + engine::DescribeJsonType(file) + ", not an object";
+    NoDataFound();
+    return LoadResult::NotAnObject;
+  }
+  if (file.empty()) {
+    NoDataFound();
     return LoadResult::NoData;
   }
+  return ApplyMembers(file) ? LoadResult::Applied : LoadResult::Incomplete;
+}
+
+// The file as a whole cannot be read, but its outer object may still have its shape: each listed
+// member is read on its own, and the rest is passed over unread.
+StoredGameData::LoadResult StoredGameData::LoadMembersOneByOne(std::string_view jsonContent) const {
+  const auto members = Brenvik::SplitSaveFileMembers(jsonContent);
+  if (!members) {
+    NoDataFound();
+    return LoadResult::NotJson;
+  }
+  Json readable = Json::object();
+  for (const Brenvik::SaveFileMember& member : *members) {
+    if (!Lists(member.name)) continue;
+    try {
+      readable[member.name] = engine::ParseJson(member.value, kSaveFileLabel);
+    } catch (const engine::DataError& error) {
+      readable.erase(member.name);
+      ReportUnloadable(member.name, error);
+    }
+  }
+  ApplyMembers(readable);
+  return LoadResult::Incomplete;
+}
+
+bool StoredGameData::Lists(const std::string& name) const {
+  return std::any_of(_dataVariables.begin(), _dataVariables.end(),
+                     [&](const engine::SharedAsset* asset) { return asset != nullptr && asset->Name() == name; });
+}
+
+bool StoredGameData::ApplyMembers(const Json& file) const {
+  bool applied = true;
   for (engine::SharedAsset* asset : _dataVariables) {
     if (asset == nullptr || !file.contains(asset->Name())) continue;
     try {
       ApplyMember(*asset, file[asset->Name()]);
     } catch (const std::exception& error) {
-      Brenvik::Systems::Utility::Log::Error("The saved \"" + asset->Name() + "\" cannot be loaded (" + error.what() +
-                                            "); it keeps its value");
+      ReportUnloadable(asset->Name(), error);
+      applied = false;
       continue;
     }
     if (auto* number = dynamic_cast<IntVariable*>(asset); number != nullptr && number->onValueChanged.HasHandlers()) {
       number->onValueChanged.Invoke();
     }
   }
-  return LoadResult::Applied;
+  return applied;
 }

@@ -34,10 +34,12 @@ const T& Random(const std::vector<T>& array) {
   return array[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(array.size())))];
 }
 
-// A uniformly chosen row, then a uniformly chosen element of it.
+// A uniformly chosen row, then a uniformly chosen element of it; neither may be empty.
 template <class T>
 const T& Random(const std::vector<std::vector<T>>& rows) {
-  return Random(Random(rows));
+  // Named explicitly: a plain call would pick this overload again.
+  const std::vector<T>& row = Random<std::vector<T>>(rows);
+  return Random<T>(row);
 }
 
 // `count` distinct elements, each drawn until it is not one of those already chosen.
@@ -68,10 +70,11 @@ std::vector<T> RemoveAt(const std::vector<T>& array, std::size_t index) {
   return result;
 }
 
-// Swaps two elements in place; with an index at or past the end nothing moves and a warning is logged.
+// Swaps two elements in place. With an index at or past the end, or below zero, nothing moves and
+// the warning is logged.
 template <class T>
 std::vector<T>& SwapObjectsAtIndexes(std::vector<T>& items, int x, int y) {
-  if (std::max(x, y) >= static_cast<int>(items.size())) {
+  if (std::min(x, y) < 0 || static_cast<std::size_t>(std::max(x, y)) >= items.size()) {
     Log::Warning(Log::Format("Could not swap indexes: [{0}, {1}]. List count too low: [{2}].",
                              {Log::Text(x), Log::Text(y), Log::Text(items.size())}));
     return items;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "game/core/utility/CustomExtensions.h"
@@ -48,7 +49,11 @@ std::string ColorExtensions::ToRGBHex(const engine::Color& color) {
   return text;
 }
 
-std::uint8_t ColorExtensions::AsByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f); }
+std::uint8_t ColorExtensions::AsByte(float value) {
+  // NaN compares false with everything, so it would pass the clamp; it reads as 0.
+  if (std::isnan(value)) return 0;
+  return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
+}
 
 std::string ColorExtensions::AsHexColoredText(std::string_view text, std::string_view hex) {
   return CustomExtensions::AsHexColoredText(text, hex);

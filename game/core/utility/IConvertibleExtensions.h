@@ -6,11 +6,20 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "game/core/Log.h"
-#include "game/core/utility/StringExtensions.h"
+
+namespace Brenvik::Systems::Utility::StringExtensions {
+
+// The text readers the conversions use, declared here rather than by including StringExtensions.h,
+// whose NumberParse is built on these conversions.
+std::optional<long long> TryLongParse(std::string_view text);
+std::optional<double> TryDoubleParse(std::string_view text);
+
+}  // namespace Brenvik::Systems::Utility::StringExtensions
 
 namespace Brenvik::Systems::Utility::IConvertibleExtensions {
 

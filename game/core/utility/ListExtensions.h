@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <mutex>
@@ -20,14 +21,17 @@ auto Random(const Sequence& sequence) -> const typename Sequence::value_type& {
   return *std::next(std::begin(sequence), engine::Random::Range(0, size));
 }
 
-// A uniformly chosen element among those that satisfy the predicate; there must be one.
+// A uniformly chosen element among those that satisfy the predicate; there must be one. Only a
+// predicate takes this form: Random(list, 2) asks for two elements.
 template <class Sequence, class Predicate>
+  requires std::predicate<Predicate&, const typename Sequence::value_type&>
 auto Random(const Sequence& sequence, Predicate&& predicate) -> typename Sequence::value_type {
   std::vector<typename Sequence::value_type> matching;
   std::copy_if(std::begin(sequence), std::end(sequence), std::back_inserter(matching), predicate);
   return Random(matching);
 }
 
+// `count` distinct elements, as for arrays, in a new list.
 template <class T>
 std::vector<T> Random(const std::vector<T>& list, std::size_t count) {
   return ArrayExtensions::Random(list, count);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <iomanip>
 #include <limits>
@@ -65,7 +66,8 @@ std::optional<double> TryDoubleParse(std::string_view text) {
 
 std::optional<float> TryFloatParse(std::string_view text) {
   const auto value = TryDoubleParse(text);
-  if (!value) return std::nullopt;
+  // A number beyond the float range is not a float (it would read as infinity).
+  if (!value || std::abs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(*value);
 }
 

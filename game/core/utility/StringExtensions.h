@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Enum.h"
+#include "game/core/utility/IConvertibleExtensions.h"
 
 namespace Brenvik::Systems::Utility::StringExtensions {
 
@@ -16,7 +17,8 @@ bool EmptyOrNull(const std::string& text);
 bool EmptyOrNull(const std::optional<std::string>& text);
 
 // Numbers are read in the invariant culture: optional white space around, an optional sign, "." as
-// the decimal point, an optional exponent for floats; no thousands separators.
+// the decimal point, an optional exponent for floats; no thousands separators. A number beyond the
+// range of the type does not parse.
 std::optional<int> TryIntParse(std::string_view text);
 std::optional<long long> TryLongParse(std::string_view text);
 std::optional<float> TryFloatParse(std::string_view text);
@@ -32,6 +34,19 @@ bool TryParse(std::string_view text, int& value);
 int IntParse(std::string_view text);
 float FloatParse(std::string_view text);
 double DoubleParse(std::string_view text);
+
+// The text read as an int, else as a float, else as a double, converted to T (IConvertibleExtensions::To,
+// which throws std::overflow_error when the number does not fit T). Text that is none of them throws
+// std::invalid_argument.
+template <class T>
+T NumberParse(std::string_view text) {
+  if (const auto whole = TryIntParse(text)) return IConvertibleExtensions::To<T>(*whole);
+  if (const auto single = TryFloatParse(text)) return IConvertibleExtensions::To<T>(*single);
+  if (const auto precise = TryDoubleParse(text)) return IConvertibleExtensions::To<T>(*precise);
+  throw std::invalid_argument("The passed in string: [" + std::string(text) +
+                              "] is not an int, float, or even double and you are trying to parse it. Use TryParse "
+                              "instead.");
+}
 
 // An enumeration member by name: true and the member when `text` names one.
 template <engine::NamedEnum E>

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Codec.h"
+#include "engine/scene/ObjectLifetime.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/BrenvikSystem.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/SimpleEvent.h"
@@ -160,6 +163,29 @@ TEST(SystemsWithoutDispatcher, SkipTheirBeginAndEndLines) {
   EXPECT_TRUE(world.Log().Contains("ALL systems handled!"));
 }
 
+TEST(SystemsStartedAtAwake, LogTheirBeginAndEndLinesWhereverTheDispatcherSits) {
+  const char* relay = R"({"type": "LifecycleRelay", "_awakeEvent": "AppAwake"})";
+  const char* dispatcher = R"({"type": "Dispatcher"})";
+  struct Case {
+    const char* order;
+    std::string components;
+  };
+  const Case cases[] = {{"dispatcher first", std::string(dispatcher) + ", " + relay},
+                        {"relay first", std::string(relay) + ", " + dispatcher}};
+  for (const Case& c : cases) {
+    TestWorld world;
+    TestData data = SequenceData(R"([{"system": "Storage"}])");
+    data.Shared("shared/c-start.json", R"([{"name": "AppAwake", "type": "SimpleEvent"},
+        {"name": "Storing", "type": "StorageHandler", "_whenToHandle": "AppAwake", "_storageSystem": "Handler"}])")
+        .Scene("Start", R"({"objects": [{"name": "App", "components": [)" + c.components + "]}]}");
+    world.Load(data).Start(1);
+    world.StepFrames(1);
+    EXPECT_TRUE(world.Log().Contains(": <color=#0000FF> Storage </color> Initialization BEGIN!")) << c.order;
+    EXPECT_TRUE(world.Log().Contains(": <color=#00FF00> Storage</color> Initialization END!")) << c.order;
+    EXPECT_FALSE(world.Log().Contains("there is no dispatcher")) << c.order;
+  }
+}
+
 TEST(DispatcherTest, RunsWorkFromFourThreadsInEachThreadsOrder) {
   TestWorld world;
   world.Load(SequenceData("[]")).Start(0);
@@ -176,6 +202,50 @@ TEST(DispatcherTest, RunsWorkFromFourThreadsInEachThreadsOrder) {
   ASSERT_EQ(ran.size(), 800u);
   std::vector<int> next(4, 0);
   for (const auto& [thread, i] : ran) EXPECT_EQ(i, next[static_cast<std::size_t>(thread)]++);
+}
+
+TEST(DispatcherTest, WorkFromOtherThreadsWhileTheDispatcherIsReplacedRunsOnTheMainThreadInOrder) {
+  TestWorld world;
+  world.Load(SequenceData("[]")).Start(0);
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::pair<int, int>> ran;  // main thread only
+  bool offTheMainThread = false;
+  std::atomic<bool> swapsDone = false;
+  constexpr int kLast = 1000000;
+  const auto queue = [&](int thread, int i) {
+    Dispatcher::RunOnMain([&, thread, i] {
+      offTheMainThread = offTheMainThread || std::this_thread::get_id() != mainThread;
+      ran.emplace_back(thread, i);
+    });
+  };
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&, thread] {
+      for (int i = 0; i < kLast && !swapsDone; ++i) {
+        queue(thread, i);
+        std::this_thread::yield();
+      }
+      queue(thread, kLast);
+    });
+  }
+  // Scene changes: the dispatcher goes and another takes its place while the threads queue.
+  for (int swap = 0; swap < 10; ++swap) {
+    engine::Destroy(&Dispatcher::Instance()->Owner());
+    world.StepFrames(1);
+    engine::SceneObject::Create("App").AddComponent<Dispatcher>();
+    world.StepFrames(1);
+  }
+  swapsDone = true;
+  for (std::thread& thread : threads) thread.join();
+  world.StepFrames(1);
+  EXPECT_FALSE(offTheMainThread);
+  // Work queued on a dispatcher that went is dropped with it; the rest runs in order, once.
+  std::vector<int> last(4, -1);
+  for (const auto& [thread, i] : ran) {
+    EXPECT_GT(i, last[static_cast<std::size_t>(thread)]) << "each thread's work in its order, none twice";
+    last[static_cast<std::size_t>(thread)] = i;
+  }
+  EXPECT_EQ(last, std::vector<int>(4, kLast)) << "what came after the last replacement ran";
 }
 
 TEST(DispatcherTest, WorkQueuedDuringTheDrainRunsInItAndAFailureDoesNotStopIt) {

@@ -38,6 +38,8 @@ TEST_F(UiRectangles, SetSizeKeepsThePivotInPlace) {
   utility::UIRectExtensions2::SetWidth(panel, 120);
   EXPECT_FLOAT_EQ(utility::UIRectExtensions2::GetWidth(panel), 120);
   EXPECT_FLOAT_EQ(utility::UIRectExtensions2::GetHeight(panel), 60) << "the other side stays";
+  utility::UIRectExtensions2::SetHeight(panel, 80);
+  EXPECT_EQ(utility::UIRectExtensions2::GetSize(panel), Vec2(120, 80));
 }
 
 TEST_F(UiRectangles, CornerPlacementsPutTheCornerAtThePoint) {

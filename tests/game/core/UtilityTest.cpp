@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +54,52 @@ TEST(Utility, SwapWithAnIndexAtTheEndWarnsAndKeepsTheContainer) {
   EXPECT_TRUE(world.Log().Contains(": Could not swap indexes: [0, 3]. List count too low: [3]."));
   EXPECT_EQ(&utility::ArrayExtensions::SwapObjectsAtIndexes(items, 2, 0), &items);
   EXPECT_EQ(items, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(Utility, SwapWithANegativeIndexWarnsAndKeepsTheContainer) {
+  TestWorld world;
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {1, -1}, {std::numeric_limits<int>::min(), 2}}) {
+    world.Log().Clear();
+    std::vector<int> items{1, 2, 3};
+    EXPECT_EQ(&utility::ArrayExtensions::SwapObjectsAtIndexes(items, x, y), &items);
+    EXPECT_EQ(items, (std::vector<int>{1, 2, 3})) << x << ", " << y;
+    EXPECT_TRUE(world.Log().Contains(": Could not swap indexes: [" + std::to_string(x) + ", " + std::to_string(y) +
+                                     "]. List count too low: [3]."));
+  }
+}
+
+TEST(Utility, ResultsBeyondTheIntRangeAreErrors) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(utility::IntExtensions::roundUp5(2147483645), 2147483645) << "the largest multiple of 5";
+  EXPECT_EQ(utility::IntExtensions::roundUp5(kMin), -2147483640);
+  EXPECT_EQ(utility::IntExtensions::Abs(-kMax), kMax);
+  for (int n : {2147483646, kMax}) EXPECT_THROW(utility::IntExtensions::roundUp5(n), std::overflow_error) << n;
+  EXPECT_THROW(utility::IntExtensions::Abs(kMin), std::overflow_error);
+}
+
+TEST(Utility, NaNColourChannelsReadAsZero) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(utility::ColorExtensions::AsByte(nan), 0);
+  EXPECT_EQ(utility::ColorExtensions::ToRGBHex({nan, 1.0f, nan, nan}), "#00FF00");
+  EXPECT_EQ(utility::ColorExtensions::AsByte(std::numeric_limits<float>::infinity()), 255);
+}
+
+TEST(Utility, NumberParseTriesIntThenFloatThenDouble) {
+  namespace text = utility::StringExtensions;
+  EXPECT_EQ(text::NumberParse<int>(" 12 "), 12);
+  EXPECT_EQ(text::NumberParse<int>("2.5"), 2) << "through the float, halves to even";
+  EXPECT_EQ(text::NumberParse<long long>("3000000000"), 3000000000LL) << "beyond int: a float, then converted";
+  EXPECT_EQ(text::NumberParse<double>("1e300"), 1e300) << "beyond float: a double";
+  EXPECT_THROW(text::NumberParse<int>("1e300"), std::overflow_error);
+  try {
+    text::NumberParse<int>("ten");
+    FAIL();
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(),
+                 "The passed in string: [ten] is not an int, float, or even double and you are trying to parse it. "
+                 "Use TryParse instead.");
+  }
 }
 
 TEST(Utility, NumbersRoundAsSpecified) {
@@ -201,6 +248,12 @@ TEST(Log, LinesStartWithThePrefixAndAColon) {
   utility::Log::Message("hidden", "", -1);
   EXPECT_EQ(world.Log().Texts(), (std::vector<std::string>{": Pause event invoked with value: True", "Tank: careful"}));
   EXPECT_EQ(utility::Log::Format(" Dependency{0} - {1} {{x}}", {"Storage", "False"}), " DependencyStorage - False {x}");
+}
+
+TEST(Log, MalformedFormatsAreRefused) {
+  for (const char* format : {"{0", "level {", "{", "{x}", "{1}", "{-1}", "{0 }"}) {
+    EXPECT_THROW(utility::Log::Format(format, {"a"}), std::invalid_argument) << format;
+  }
 }
 
 }  // namespace

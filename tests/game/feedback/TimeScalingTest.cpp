@@ -60,6 +60,49 @@ TEST_F(TimeScaling, ASlowMotionInterruptingAResetKeepsItsOwnFixedStep) {
   EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.004f) << "the killed reset never restored the step";
 }
 
+TEST_F(TimeScaling, AResetInTheSameFrameAsASlowMotionEndsIt) {
+  for (const float slowing : {0.0f, 0.5f}) {
+    Scaling().SlowMotion(0.2f, slowing);
+    Scaling().Reset(0.0f);
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "slowing over " << slowing << " s";
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f) << "slowing over " << slowing << " s";
+    world.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "the slow motion is dead, not running on";
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+  }
+}
+
+TEST_F(TimeScaling, AResetTransitionStartsFromTheScaleReached) {
+  Scaling().SlowMotion();  // to 0.25 over 0.5 s of game time
+  world.StepFrames(10);
+  const float reached = Time::TimeScale();
+  ASSERT_GT(reached, 0.3f);
+  ASSERT_LT(reached, 0.9f);
+  const float slowedStep = Time::FixedDeltaTime();
+  Scaling().Reset(1.0f);
+  world.StepFrames(1);
+  // One frame of a one-second transition, at the reached scale, moves it by about reached / 60.
+  EXPECT_GT(Time::TimeScale(), reached);
+  EXPECT_LT(Time::TimeScale(), reached + 0.05f) << "from where the slow motion got, not from 0.25 or 1";
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), slowedStep) << "the step stays slowed while the reset runs";
+}
+
+TEST_F(TimeScaling, AKilledResetNeverRestoresTheStep) {
+  Scaling().SlowMotion(0.5f, 0.0f);
+  world.StepFrames(1);
+  Scaling().Reset(1.0f);
+  world.StepFrames(5);
+  ASSERT_FLOAT_EQ(Time::FixedDeltaTime(), 0.01f);
+  Scaling().SlowMotion(0.2f, 0.5f);
+  EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.01f) << "killed without running its completion";
+  for (int frame = 0; frame < 120; ++frame) {
+    world.StepFrames(1);
+    ASSERT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f * Time::TimeScale()) << "each step of the new transition sets it";
+  }
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0.2f);
+}
+
 TEST_F(TimeScaling, OverlappingCausesShareOneTransitionAndTheFirstResetEndsBoth) {
   Scaling().SlowMotion(0.2f, 0.0f);  // a platform's last kill
   Scaling().SlowMotion(0.2f, 0.0f);  // a boss defeat

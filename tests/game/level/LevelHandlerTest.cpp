@@ -1,14 +1,23 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetCodecs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AppDataDirectory.h"
 #include "game/core/BrenvikSystem.h"
 #include "game/core/SimpleEvent.h"
 #include "game/core/Variables.h"
+#include "game/feedback/TimeScalingSystem.h"
 #include "game/level/ISpawnable.h"
 #include "game/progress/DataFiles.h"
 #include "game/services/audio/AudioSystem.h"
@@ -29,15 +38,20 @@ class SpawnerProbe : public Brenvik::Systems::Core::BrenvikSystem, public Brenvi
     BrenvikSystem::Initialize();
     ++runs;
     levelAtRun = level != nullptr ? level->Value() : -1;
+    steps.emplace_back("run");
     ReportInitialized();
   }
-  void Clear() override { ++clears; }
+  void Clear() override {
+    ++clears;
+    steps.emplace_back("clear");
+  }
   static void Describe(engine::TypeBuilder<SpawnerProbe>& type) { type.Field("level", &SpawnerProbe::level); }
 
   IntVariable* level = nullptr;
   int runs = 0;
   int clears = 0;
   int levelAtRun = -1;
+  std::vector<std::string> steps;
 };
 IRONCOURSE_TYPE(SpawnerProbe, Brenvik::Systems::Core::BrenvikSystem);
 
@@ -124,6 +138,26 @@ TEST_F(LevelHandlerTest, RestartClearsAndRebuildsTheSameLevelWithTheMusicFromIts
   EXPECT_EQ(Services().runs, 2);
 }
 
+TEST_F(LevelHandlerTest, RestartAndContinueClearBeforeTheyRebuild) {
+  Channel("Restart").Invoke();
+  Channel("Continue").Invoke();
+  EXPECT_EQ(Spawner().steps, (std::vector<std::string>{"run", "clear", "run", "clear", "run"}));
+}
+
+TEST_F(LevelHandlerTest, EveryRunPutsTheTimeScaleBack) {
+  auto& time = *world.Assets().Find<TimeScalingSystem>("Time");
+  const float normalStep = engine::Time::FixedDeltaTime();
+  for (const char* channel : {"WhenToHandle", "Continue"}) {
+    time.SlowMotion(0.2f, 0.0f);
+    world.StepFrames(1);
+    ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+    Channel(channel).Invoke();
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << channel << ": at once, not over the transition time";
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), normalStep) << channel;
+  }
+}
+
 TEST_F(LevelHandlerTest, ContinueAdvancesTheLevelBeforeTheRun) {
   int notices = 0;
   world.Assets().Find<IntVariable>("CurrentLevel")->onValueChanged.Add(engine::Callback<>::Function([&] { ++notices; }));
@@ -166,6 +200,104 @@ TEST_F(SavedProgress, TheNextStartOfTheGameBeginsWithTheSavedValues) {
   StartShippedGame(second);
   EXPECT_EQ(second.Assets().Find<IntVariable>("CurrentLevel")->Value(), 4);
   EXPECT_EQ(second.Assets().Find<IntVariable>("Currency")->Value(), 250);
+}
+
+// Root opens every file whatever its mode; for a scope, this thread does without that, as a player
+// would. Capabilities are per thread, so nothing else in the process is touched.
+class WithoutFileAccessOverride {
+ public:
+  WithoutFileAccessOverride() {
+    ::syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    ::syscall(SYS_capset, &header_, lowered);
+  }
+  ~WithoutFileAccessOverride() { ::syscall(SYS_capset, &header_, saved_); }
+  WithoutFileAccessOverride(const WithoutFileAccessOverride&) = delete;
+  WithoutFileAccessOverride& operator=(const WithoutFileAccessOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The shipped storage wiring (its channels, variables, sequence and handler) under the lifecycle
+// relay, without the rest of the game: the real storage path at a fraction of the start-up.
+void StartShippedStorage(TestWorld& world) {
+  const fs::path shipped = IRONCOURSE_SHIPPED_ASSETS;
+  TestData data;
+  for (const char* file : {"shared/core/channels.json", "shared/core/variables.json", "shared/systems/Encryption.json",
+                           "shared/systems/Storage.json"}) {
+    data.Shared(file, Slurp(shipped / file));
+  }
+  data.Scene("Game", R"({"objects": [{"name": "App", "components": [{"type": "Dispatcher"},
+      {"type": "LifecycleRelay", "_awakeEvent": "AppAwake", "_quitEvent": "AppQuit"}]}]})");
+  world.Load(data).Start(0);
+  world.StepFrames(1);
+}
+
+TEST_F(SavedProgress, ASaveTheGameCannotLoadIsKeptAsideAndTheGameStartsAnyway) {
+  const std::string deep = std::string(120000, '[') + std::string(120000, ']');
+  const std::string deepObject = [] {
+    std::string text;
+    for (int i = 0; i < 120000; ++i) text += "{\"a\":";
+    return text + "1" + std::string(120000, '}');
+  }();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool locked;  // the file's mode lets nobody open it
+    int level;    // CurrentLevel after the start (authored: 0)
+  };
+  const std::string level4 = R"("CurrentLevel":"{\"val\":4}")";
+  const std::string cash = R"("Currency":"{\"val\":250}")";
+  const Case cases[] = {
+      {"a JSON array", "[{" + level4 + "}]", false, 0},
+      {"a file that cannot be opened", "{" + level4 + "}", true, 0},
+      {"an array nested 120,000 deep", deep, false, 0},
+      {"an object nested 120,000 deep", deepObject, false, 0},
+      {"more than a megabyte", "{" + level4 + "}" + std::string(1 << 20, ' '), false, 0},
+      {"cut short", "{" + level4, false, 0},
+      {"a member beyond a double beside the progress", "{" + level4 + R"(,"junk":1e999,)" + cash + "}", false, 4},
+      {"a member of the wrong kind", R"({"CurrentLevel":"{\"val\":\"four\"}",)" + cash + "}", false, 0},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "data.pv", std::ios::binary) << c.bytes;
+    if (c.locked) fs::permissions(dataDir / "data.pv", fs::perms::none);
+    TestWorld world;
+    {
+      const WithoutFileAccessOverride likeAPlayer;
+      StartShippedStorage(world);
+    }
+    EXPECT_TRUE(world.Log().Contains("ALL systems handled!")) << c.what;
+    EXPECT_EQ(world.Assets().Find<IntVariable>("CurrentLevel")->Value(), c.level) << c.what;
+    if (c.level == 4) {
+      EXPECT_EQ(world.Assets().Find<IntVariable>("Currency")->Value(), 250) << c.what;
+    }
+    EXPECT_TRUE(world.Log().Contains("it is kept as")) << c.what;
+    world.Assets().Find<SimpleEvent>("AppQuit")->Invoke();
+    EXPECT_EQ(Slurp(dataDir / "data.pv.unreadable"), c.bytes) << c.what << ": the original bytes stay";
+    EXPECT_TRUE(fs::is_regular_file(dataDir / "data.pv")) << c.what << ": the next save is written beside them";
+  }
+}
+
+TEST_F(SavedProgress, ADirectoryInPlaceOfTheSaveFileIsReported) {
+  fs::create_directories(dataDir / "data.pv" / "inside");
+  TestWorld world;
+  StartShippedStorage(world);
+  EXPECT_TRUE(world.Log().Contains("data.pv is a directory; the game starts with the authored values"));
+  EXPECT_FALSE(world.Log().Contains("File does not exist"));
+  EXPECT_TRUE(world.Log().Contains("ALL systems handled!"));
+  world.Assets().Find<SimpleEvent>("AppQuit")->Invoke();
+  EXPECT_TRUE(world.Log().Contains("The game was not saved"));
+  EXPECT_TRUE(fs::is_directory(dataDir / "data.pv" / "inside")) << "left as it was";
 }
 
 TEST_F(SavedProgress, AnUnreadableSaveFileIsKeptAsideAndTheGameStartsAnyway) {

@@ -1,5 +1,12 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,9 +14,11 @@
 #include "engine/platform/AppDataDirectory.h"
 #include "game/core/Variables.h"
 #include "game/progress/AesCbc.h"
+#include "game/progress/BVUtility_Encryption.h"
 #include "game/progress/BVUtility_PersistentStorage.h"
 #include "game/progress/DataFiles.h"
 #include "game/progress/LocalStorageSystem.h"
+#include "game/progress/SaveFileMembers.h"
 #include "game/progress/StoredGameData.h"
 #include "support/TestWorld.h"
 
@@ -29,8 +38,41 @@ const char* kVariables = R"([
   {"name": "Spawn", "type": "Vector3Variable", "val": [1, 2.5, -3]},
   {"name": "Secrets", "type": "EncryptionSecrets",
    "key": "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
-   "vector": "f0e0d0c0b0a090807060504030201000"}
+   "vector": "f0e0d0c0b0a090807060504030201000"},
+  {"name": "Sp800-38A", "type": "EncryptionSecrets",
+   "key": "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+   "vector": "000102030405060708090a0b0c0d0e0f"}
 ])";
+
+Brenvik::Bytes Hex(std::string_view digits) {
+  Brenvik::Bytes bytes;
+  for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16)));
+  }
+  return bytes;
+}
+
+// Lowers the process's file size limit for a scope; a write past it fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
 
 class SaveFile : public testing::Test {
  protected:
@@ -46,6 +88,12 @@ class SaveFile : public testing::Test {
   ~SaveFile() override {
     engine::AppDataDirectory::Configure(std::nullopt);
     fs::remove_all(dataDir);
+  }
+
+  std::set<std::string> FilesInDataDirectory() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dataDir)) names.insert(entry.path().filename().string());
+    return names;
   }
 
   template <class T>
@@ -99,7 +147,7 @@ TEST_F(SaveFile, ExtraMissingAndBrokenMembers) {
   Find<IntVariable>("CurrentLevel")->SetValEventless(7);
   const auto result = stored.Load(R"({"Gone":"{\"val\":1}","Muted":"{\"val\":\"yes\"}","ReloadTime":"{\"val\":2.0}",)"
                                   R"("PlayerName":"not json"})");
-  EXPECT_EQ(result, StoredGameData::LoadResult::Applied);
+  EXPECT_EQ(result, StoredGameData::LoadResult::Incomplete) << "so the storage system keeps the file aside";
   EXPECT_EQ(Find<IntVariable>("CurrentLevel")->Value(), 7) << "missing members keep their values";
   EXPECT_TRUE(Find<BoolVariable>("Muted")->Value()) << "a value of the wrong type keeps the old one";
   EXPECT_FLOAT_EQ(Find<FloatVariable>("ReloadTime")->Value(), 2.0f) << "the others still load";
@@ -127,14 +175,85 @@ TEST_F(SaveFile, DuplicateNamesFailBeforeAnythingIsWritten) {
 
 TEST_F(SaveFile, AnInterruptedWriteLeavesTheOldFile) {
   Brenvik::DataFiles::Write("data.pv", "old progress");
-  // A directory in the way of the temporary file makes the write fail half way.
-  fs::create_directories(Brenvik::DataFiles::FullPath("data.pv.writing"));
-  EXPECT_THROW(Brenvik::DataFiles::Write("data.pv", "new progress"), std::exception);
+  {
+    // A file size limit of 4 bytes makes the write fail half way.
+    const FileSizeLimit limit(4);
+    EXPECT_THROW(Brenvik::DataFiles::Write("data.pv", "new progress"), std::exception);
+  }
   EXPECT_EQ(Brenvik::DataFiles::Read("data.pv"), "old progress");
-  fs::remove_all(Brenvik::DataFiles::FullPath("data.pv.writing"));
+  EXPECT_EQ(FilesInDataDirectory(), std::set<std::string>{"data.pv"}) << "the temporary file is gone";
   Brenvik::DataFiles::Write("data.pv", "new progress");
   EXPECT_EQ(Brenvik::DataFiles::Read("data.pv"), "new progress");
-  EXPECT_FALSE(fs::exists(Brenvik::DataFiles::FullPath("data.pv.writing")));
+  EXPECT_EQ(FilesInDataDirectory(), std::set<std::string>{"data.pv"});
+}
+
+TEST_F(SaveFile, AWriteUsesATemporaryFileNoOtherWriterHas) {
+  // What a second game sharing the data directory has half written, under the old fixed name.
+  Brenvik::DataFiles::Write("data.pv", "old progress");
+  std::ofstream(Brenvik::DataFiles::FullPath("data.pv.writing")) << "another game's half";
+  Brenvik::DataFiles::Write("data.pv", "new progress");
+  EXPECT_EQ(Brenvik::DataFiles::Read("data.pv"), "new progress");
+  EXPECT_EQ(Brenvik::DataFiles::Read("data.pv.writing"), "another game's half") << "neither truncated nor moved";
+  EXPECT_EQ(FilesInDataDirectory(), (std::set<std::string>{"data.pv", "data.pv.writing"}));
+}
+
+TEST_F(SaveFile, ReadingStopsAtTheLimitAndRefusesDirectories) {
+  Brenvik::DataFiles::Write("big.txt", std::string(100, 'x'));
+  EXPECT_EQ(Brenvik::DataFiles::Read("big.txt", 100).size(), 100u);
+  EXPECT_THROW(Brenvik::DataFiles::Read("big.txt", 99), std::runtime_error);
+  fs::create_directories(Brenvik::DataFiles::FullPath("folder"));
+  EXPECT_THROW(Brenvik::DataFiles::Read("folder"), std::runtime_error);
+}
+
+TEST_F(SaveFile, MembersBesideOnesThatCannotBeReadStillLoad) {
+  const std::string deep = std::string(120000, '[') + std::string(120000, ']');
+  struct Case {
+    const char* what;
+    std::string text;
+    StoredGameData::LoadResult result;
+    int level;  // CurrentLevel afterwards (it starts at 3)
+    bool muted;  // Muted afterwards (it starts true)
+  };
+  using R = StoredGameData::LoadResult;
+  const std::string level5 = R"("CurrentLevel":"{\"val\":5}")";
+  const std::string quiet = R"("Muted":"{\"val\":false}")";
+  const Case cases[] = {
+      {"a number beyond a double in an unknown member", "{" + level5 + R"(,"junk":1e999,)" + quiet + "}", R::Incomplete, 5, false},
+      {"an unknown member nested 120,000 deep", "{" + level5 + R"(,"junk":)" + deep + "," + quiet + "}", R::Incomplete, 5, false},
+      {"a NUL byte in an unknown member", "{" + level5 + ",\"junk\":\"a" + std::string(1, '\0') + "b\"," + quiet + "}",
+       R::Incomplete, 5, false},
+      {"a known member beyond a double", "{" + level5 + R"(,"Muted":1e999})", R::Incomplete, 5, true},
+      {"a known member nested too deep", "{" + quiet + R"(,"CurrentLevel":")" + std::string(300, '[') + std::string(300, ']') + R"("})",
+       R::Incomplete, 3, false},
+      {"every member readable, one unknown", "{" + level5 + R"(,"junk":[1,{"a":"]"}],)" + quiet + "}", R::Applied, 5, false},
+      {"an array nested 120,000 deep", deep, R::NotJson, 3, true},
+      {"members in brackets", "[" + level5 + "]", R::NotJson, 3, true},
+      {"an array holding the object", "[{" + level5 + "}]", R::NotAnObject, 3, true},
+      {"cut short", "{" + level5, R::NotJson, 3, true},
+      {"something after the object", "{" + level5 + "} x", R::NotJson, 3, true},
+      {"brackets that do not match", "{" + level5 + R"(,"junk":[1e999}})", R::NotJson, 3, true},
+  };
+  for (const Case& c : cases) {
+    Find<IntVariable>("CurrentLevel")->SetValEventless(3);
+    Find<BoolVariable>("Muted")->SetValEventless(true);
+    EXPECT_EQ(stored.Load(c.text), c.result) << c.what;
+    EXPECT_EQ(Find<IntVariable>("CurrentLevel")->Value(), c.level) << c.what;
+    EXPECT_EQ(Find<BoolVariable>("Muted")->Value(), c.muted) << c.what;
+  }
+}
+
+TEST_F(SaveFile, TheOuterObjectIsSplitWithoutReadingItsValues) {
+  const auto members = Brenvik::SplitSaveFileMembers(R"( { "a\u00e9" : "x\"}" , "b":{"c":["]",{}]}, "d": 1e999 } )");
+  ASSERT_TRUE(members);
+  ASSERT_EQ(members->size(), 3u);
+  EXPECT_EQ((*members)[0].name, "a\xc3\xa9") << "names are decoded";
+  EXPECT_EQ((*members)[0].value, R"("x\"}")");
+  EXPECT_EQ((*members)[1].value, R"({"c":["]",{}]})");
+  EXPECT_EQ((*members)[2].value, "1e999");
+  EXPECT_EQ(Brenvik::SplitSaveFileMembers("{}")->size(), 0u);
+  for (const char* broken : {"", "[]", "{", R"({"a")", R"({"a":})", R"({"a":1,})", R"({a:1})", R"({"a":"1})", "{} {}"}) {
+    EXPECT_FALSE(Brenvik::SplitSaveFileMembers(broken)) << broken;
+  }
 }
 
 TEST_F(SaveFile, EncryptionRoundTripsAndPadsTheEmptyText) {
@@ -149,6 +268,21 @@ TEST_F(SaveFile, EncryptionRoundTripsAndPadsTheEmptyText) {
   EXPECT_NE(storage.ReadFile("secret.dat"), text);
   EXPECT_EQ(storage.ReadFileEncrypted("secret.dat"), text);
   EXPECT_THROW(storage.encryption_tool.Decrypt(std::string_view("AAAAAAAAAAAAAAAAAAAAAA==")), std::runtime_error);
+}
+
+TEST_F(SaveFile, EncryptionIsAes256InCbcMode) {
+  // NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt): four blocks, then the padding block of PKCS#7.
+  const Brenvik::Bytes plain = Hex(
+      "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+      "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+  const Brenvik::Bytes known = Hex(
+      "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+      "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+  const BVUtility_Encryption encryption(*Find<Brenvik::EncryptionSecrets>("Sp800-38A"));
+  const Brenvik::Bytes cipher = encryption.Encrypt(plain);
+  ASSERT_EQ(cipher.size(), 80u);
+  EXPECT_EQ(Brenvik::Bytes(cipher.begin(), cipher.begin() + 64), known);
+  EXPECT_EQ(encryption.Decrypt(cipher), plain);
 }
 
 TEST_F(SaveFile, LocalStorageKeepsStringsInItsEnvelope) {

@@ -52,6 +52,12 @@ class AudioSystemTest : public testing::Test {
   TestWorld world;
 };
 
+TEST_F(AudioSystemTest, InitializingMakesTheSourcesParentAndReportsReady) {
+  ASSERT_NE(system().AudioSourcesParent(), nullptr);
+  EXPECT_EQ(system().AudioSourcesParent()->Name(), "AudioSourcesParent");
+  EXPECT_TRUE(system().IsInitialized()) << "so a sequence that lists the audio system can finish";
+}
+
 TEST_F(AudioSystemTest, ADedicatedCueReusesItsSourceAndRestartsIt) {
   engine::Random::Seed(4);
   Cue("Music").Play();
@@ -110,6 +116,14 @@ TEST_F(AudioSystemTest, SourcesFollowTheSoundSetting) {
   world.Assets().Find<BoolVariable>("Muted")->SetValue(true);
   EXPECT_FALSE(Source(0).Mute());
   EXPECT_TRUE(Source(0).IsPlaying()) << "without restarting";
+}
+
+TEST_F(AudioSystemTest, ASourceMadeWhileTheGameIsSilencedStartsMuted) {
+  world.Assets().Find<BoolVariable>("Muted")->SetValue(false);
+  Cue("Shot").Play();
+  Cue("Music").Play();
+  EXPECT_TRUE(Source(0).Mute()) << "muted when it is enabled, before any change of the setting";
+  EXPECT_TRUE(Source(1).Mute());
 }
 
 TEST(AudioSystemData, AVariantWithoutClipsIsADataError) {
