@@ -232,4 +232,19 @@ TEST(ParticleSystem, AttractedParticlesFlyFreelyUntilTheirStartThenArriveAsTheyD
   }
 }
 
+TEST(ParticleSystem, TheShowcasesPuffOfSmokeRemovesItselfOnceItIsOver) {
+  TestWorld world;
+  for (const engine::DataError& error : world.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+  world.Start(1);
+  engine::Ref<engine::SceneObject> found;
+  for (engine::SceneObject* root : world.Scenes().ActiveScene().Roots()) {
+    if (root->Name() == "Puff") found = root;
+  }
+  ASSERT_TRUE(found);
+  world.StepSeconds(2.0);
+  EXPECT_TRUE(found) << "still smoking";
+  world.StepSeconds(1.0);
+  EXPECT_FALSE(found);
+}
+
 }  // namespace
