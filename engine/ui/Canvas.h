@@ -18,8 +18,8 @@ class Graphic;
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 IRONCOURSE_ENUM(RenderMode, ScreenSpaceOverlay, WorldSpace)
 
-// A screen-space overlay drawn over the 3D view. A root canvas (one with no canvas above it)
-// covers the screen: its rectangle is the screen in canvas units (see CanvasScaler) and its
+// The root of a UI: by default a screen-space overlay drawn over the 3D view. A root canvas (one
+// with no canvas above it) covers the screen: its rectangle is the screen in canvas units (see CanvasScaler) and its
 // transform puts canvas units on screen pixels, so the world position of anything below it is
 // its pivot's screen point. The canvas sets this when it is enabled and when the screen or the
 // scale changes; in between, its object may be moved (out of view, say). Root canvases are
