@@ -209,20 +209,23 @@ std::size_t TweenRunner::ShortWay(std::size_t first, std::size_t count, double d
   // The run of tweens from `first` on that take the short way with its ease, in one loop with the
   // curve compiled in. It stops before the first one that is not of the run or ends this update.
   return WithEase(records_[first].ease, [&]<Ease kEase>() {
+    constexpr std::uint8_t kSingleFloat = ShortWayLane(kEase, true);
+    constexpr std::uint8_t kOther = ShortWayLane(kEase, false);
     const std::size_t end = count;  // locals stay in registers across the kinds' calls
     const double step = delta;
     TweenRecord* records = records_.data();
     std::size_t i = first;
     for (; i < end; ++i) {
       TweenRecord& record = records[i];
-      if (!record.shortWay || record.ease != kEase) break;
+      const std::uint8_t lane = record.shortWay;
+      if (lane != kSingleFloat && lane != kOther) break;
       const double elapsed = record.elapsed + step;
       const double played = elapsed * record.inverseDuration;
       if (played >= kShortWayEnd) break;
       record.elapsed = elapsed;
       const auto time = static_cast<float>(played);
       const float eased = EaseAt<kEase>(time);
-      if (record.fieldFloats == 1) [[likely]] {
+      if (lane == kSingleFloat) [[likely]] {
         WriteField(record, 1, eased);
       } else if (record.fieldFloats != 0) {
         WriteField(record, record.fieldFloats, eased);
@@ -250,7 +253,8 @@ void TweenRunner::Advance(std::size_t index) {
   if (controls_[index].extras != nullptr || progress.complete || progress.loop != controls_[index].stepsDone) {
     Notify(index, progress.loop, progress.complete);
   }
-  records_[index].shortWay = TakesShortWay(controls_[index]);
+  TweenRecord& record = records_[index];
+  record.shortWay = TakesShortWay(controls_[index]) ? ShortWayLane(record.ease, record.fieldFloats == 1) : 0;
 }
 
 void TweenRunner::Notify(std::size_t index, std::int32_t loop, bool complete) {
@@ -270,7 +274,7 @@ void TweenRunner::Finish(std::size_t index) {
   TweenControl& control = controls_[index];
   if (control.killed) return;
   control.killed = true;
-  records_[index].shortWay = false;
+  records_[index].shortWay = 0;
   --activeCount_;
   if (control.extras != nullptr) Invoke(control.extras->onKill);
 }
@@ -307,7 +311,7 @@ void TweenRunner::Restart(const Tween& tween) {
   const Entry entry = Find(tween);
   if (!entry) return;
   entry.record->elapsed = -entry.control->delay;
-  entry.record->shortWay = false;
+  entry.record->shortWay = 0;
   entry.control->stepsDone = 0;
   entry.control->paused = false;
   if (entry.control->started) entry.control->kind->apply(*entry.record, StepOf(*entry.record, *entry.control, {}));
