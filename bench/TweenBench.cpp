@@ -1,14 +1,15 @@
-// 10,000 float tweens updated once a frame, against the limit: a hand-written loop that advances
-// the same values with the same easing.
+// 10,000 float tweens updated once a frame, against the limit: the tight loop a game would write by
+// hand for the same values (float clock, reciprocal of the duration kept, the curve compiled in).
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
 #include "engine/tween/Ease.h"
+#include "engine/tween/EaseCurves.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
 
@@ -21,19 +22,22 @@ constexpr engine::Ease kEase = engine::Ease::OutQuad;
 
 float EndOf(std::size_t index) { return static_cast<float>(index % 97) + 1.0f; }
 
-// What a game would write without tweens: its own time, start and change per value.
-class RawEasing {
+// What a game would write without tweens, written for speed: its own float clock, start, change
+// and reciprocal of the duration per value, and the one curve it uses known when compiling.
+class TightLoop {
  public:
-  explicit RawEasing(std::size_t count) : values_(count, 0.0f), states_(count) {
-    for (std::size_t i = 0; i < count; ++i) states_[i] = {0.0f, EndOf(i), kDuration + static_cast<float>(i), 0.0};
+  explicit TightLoop(std::size_t count) : values_(count, 0.0f), states_(count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      states_[i] = {0.0f, EndOf(i), 1.0f / (kDuration + static_cast<float>(i)), 0.0f};
+    }
   }
 
-  void Step(float delta, engine::Ease ease) {
+  void Step(float delta) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
       State& state = states_[i];
       state.elapsed += delta;
-      const float t = std::min(static_cast<float>(state.elapsed / state.duration), 1.0f);
-      values_[i] = state.start + state.change * engine::EaseValue(ease, t);
+      const float t = std::min(state.elapsed * state.inverseDuration, 1.0f);
+      values_[i] = state.start + state.change * engine::EaseAt<kEase>(t);
     }
   }
 
@@ -43,8 +47,8 @@ class RawEasing {
   struct State {
     float start;
     float change;
-    float duration;
-    double elapsed;
+    float inverseDuration;
+    float elapsed;
   };
   std::vector<float> values_;
   std::vector<State> states_;
@@ -66,17 +70,15 @@ class FieldTweens {
   std::vector<float> values_;
 };
 
-void RawEasingLoop(benchmark::State& state) {
-  RawEasing raw(static_cast<std::size_t>(state.range(0)));
-  engine::Ease ease = kEase;
+void TightEasingLoop(benchmark::State& state) {
+  TightLoop raw(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ease);
-    raw.Step(kFrame, ease);
+    raw.Step(kFrame);
     benchmark::DoNotOptimize(raw.Values().data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(RawEasingLoop)->Arg(10000);
+BENCHMARK(TightEasingLoop)->Arg(10000);
 
 void FloatFieldTweens(benchmark::State& state) {
   FieldTweens tweens(static_cast<std::size_t>(state.range(0)));
@@ -93,8 +95,7 @@ void FloatAccessorTweens(benchmark::State& state) {
   std::vector<float> values(static_cast<std::size_t>(state.range(0)), 0.0f);
   for (std::size_t i = 0; i < values.size(); ++i) {
     float* value = &values[i];
-    engine::Tweens::To<float>([value] { return *value; }, [value](float next) { *value = next; }, EndOf(i),
-                              kDuration)
+    engine::Tweens::To<float>([value] { return *value; }, [value](float next) { *value = next; }, EndOf(i), kDuration)
         .SetEase(kEase);
   }
   for (auto _ : state) {
@@ -108,15 +109,13 @@ BENCHMARK(FloatAccessorTweens)->Arg(10000);
 // Both in one run, frame by frame, with their ratio as a counter (the target is at most 1.5).
 void FloatTweensAgainstRawLoop(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  RawEasing raw(count);
+  TightLoop raw(count);
   FieldTweens tweens(count);
-  engine::Ease ease = kEase;
   std::chrono::duration<double> rawTime{0.0};
   std::chrono::duration<double> tweenTime{0.0};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ease);
     const auto start = std::chrono::steady_clock::now();
-    raw.Step(kFrame, ease);
+    raw.Step(kFrame);
     benchmark::DoNotOptimize(raw.Values().data());
     const auto middle = std::chrono::steady_clock::now();
     tweens.Step(kFrame);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/ReadContext.h"
@@ -11,9 +12,9 @@ namespace engine {
 
 IRONCOURSE_TYPE(AudioClip, SharedAsset);
 
-AudioClip::AudioClip() : samples_(std::make_shared<SampleBuffer>()) {}
+AudioClip::AudioClip() : sound_(std::make_shared<const SoundData>(SampleBuffer{})) {}
 
-void AudioClip::SetData(SampleBuffer samples) { samples_ = std::make_shared<const SampleBuffer>(std::move(samples)); }
+void AudioClip::SetData(SampleBuffer samples) { sound_ = std::make_shared<const SoundData>(std::move(samples)); }
 
 void AudioClip::OnLoaded(ReadContext& context, const std::filesystem::path& dataFolder) {
   const bool hasRecipe = !recipe_.layers.empty();
@@ -21,10 +22,14 @@ void AudioClip::OnLoaded(ReadContext& context, const std::filesystem::path& data
   if (hasRecipe) {
     const FieldScope scope(context, "recipe");
     try {
-      SetData(Synthesize(recipe_));
+      auto plan = std::make_shared<const SoundPlan>(PlanSound(recipe_));
+      sound_ =
+          std::make_shared<const SoundData>(kSynthesisSampleRate, 1, plan->frames,
+                                            [plan](const std::stop_token& stop) { return RenderSound(*plan, stop); });
     } catch (const std::invalid_argument& problem) {
       context.Fail(problem.what());
     }
+    if (AudioModule* audio = AudioModule::Current()) audio->Prefetch(sound_);
     return;
   }
   const FieldScope scope(context, "file");

@@ -1,12 +1,13 @@
 #include "engine/audio/AudioModule.h"
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Time.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/WavFileAudioDevice.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -43,11 +44,20 @@ void AudioModule::SetDevice(std::unique_ptr<AudioDevice> device) {
   device_ = device != nullptr ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
+void AudioModule::Prefetch(const std::shared_ptr<const SoundData>& sound) {
+  if (device_->IsHeard()) prefetcher_.Queue(sound);
+}
+
 void AudioModule::EndFrame() {
   const std::size_t frames = device_->FramesWanted(Time::RealTime());
   if (frames == 0) return;
   block_.resize(frames * SoftwareMixer::kChannels);
-  mixer_.Mix(block_);
+  if (device_->IsHeard()) {
+    mixer_.Mix(block_);
+  } else {
+    mixer_.Advance(frames);
+    std::fill(block_.begin(), block_.end(), 0.0f);
+  }
   device_->Submit(block_);
 }
 

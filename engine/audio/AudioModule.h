@@ -5,15 +5,17 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/EngineModule.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoftwareMixer.h"
+#include "engine/audio/SoundPrefetcher.h"
+#include "engine/core/EngineModule.h"
 
 namespace engine {
 
 // The engine's sound: the software mixer and the device it feeds. At the end of every frame,
 // after all game code of the frame has run, it mixes what the device wants (headless: exactly the
-// frame's 1/60 s) and hands it over. One exists per world; audio sources find it through Current().
+// frame's 1/60 s) and hands it over; for a device that is not heard it only moves the voices on.
+// One exists per world; audio sources find it through Current().
 class AudioModule final : public EngineModule {
  public:
   explicit AudioModule(std::unique_ptr<AudioDevice> device);
@@ -29,6 +31,8 @@ class AudioModule final : public EngineModule {
   SoftwareMixer& Mixer() { return mixer_; }
   AudioDevice& Device() { return *device_; }
   void SetDevice(std::unique_ptr<AudioDevice> device);
+  // A clip's sound as it loads: made ahead on the prefetch thread when the device is heard.
+  void Prefetch(const std::shared_ptr<const SoundData>& sound);
 
   void EndFrame() override;
 
@@ -36,6 +40,7 @@ class AudioModule final : public EngineModule {
   SoftwareMixer mixer_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<float> block_;
+  SoundPrefetcher prefetcher_;
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ void AudioSource::Play() {
   SoftwareMixer* mixer = CurrentMixer();
   if (mixer == nullptr || !IsActiveAndEnabled()) return;
   mixer->Stop(voice_);
-  voice_ = clip_ != nullptr ? mixer->Play(clip_->Data(), Settings()) : VoiceHandle{};
+  voice_ = clip_ != nullptr ? mixer->Play(clip_->Sound(), Settings()) : VoiceHandle{};
 }
 
 void AudioSource::Stop() {

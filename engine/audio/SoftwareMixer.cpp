@@ -80,7 +80,7 @@ const SoftwareMixer::Voice* SoftwareMixer::Find(VoiceHandle voice) const {
   return const_cast<SoftwareMixer*>(this)->Find(voice);
 }
 
-VoiceHandle SoftwareMixer::Play(std::shared_ptr<const SampleBuffer> sound, const VoiceSettings& settings) {
+VoiceHandle SoftwareMixer::Play(std::shared_ptr<const SoundData> sound, const VoiceSettings& settings) {
   if (sound == nullptr || sound->Frames() == 0) return {};
   std::uint32_t slot = 0;
   if (freeSlots_.empty()) {
@@ -124,12 +124,13 @@ bool SoftwareMixer::IsPaused(VoiceHandle voice) const {
 
 double SoftwareMixer::Position(VoiceHandle voice) const {
   const Voice* found = Find(voice);
-  return found != nullptr ? found->position / found->sound->sampleRate : 0.0;
+  return found != nullptr ? found->position / found->sound->SampleRate() : 0.0;
 }
 
 void SoftwareMixer::SetPosition(VoiceHandle voice, double seconds) {
   if (Voice* found = Find(voice)) {
-    found->position = std::clamp(seconds * found->sound->sampleRate, 0.0, static_cast<double>(found->sound->Frames()));
+    found->position =
+        std::clamp(seconds * found->sound->SampleRate(), 0.0, static_cast<double>(found->sound->Frames()));
   }
 }
 
@@ -148,23 +149,22 @@ void SoftwareMixer::Release(std::uint32_t slot) {
   freeSlots_.push_back(slot);
 }
 
-void SoftwareMixer::Render(Voice& voice, std::span<float> frames) {
+void SoftwareMixer::Render(Voice& voice, std::size_t frames, std::span<float> out) {
   const VoiceSettings& settings = voice.settings;
   const bool silenced = settings.mute || voice.state == State::FadingOut;
   const float target = silenced ? 0.0f : settings.volume * (settings.group ? settings.group->EffectiveVolume() : 1.0f);
   const double step =
-      static_cast<double>(voice.sound->sampleRate) / kSampleRate * std::clamp(settings.pitch, 0.0f, kMaximumPitch);
-  const std::size_t count = frames.size() / 2;
+      static_cast<double>(voice.sound->SampleRate()) / kSampleRate * std::clamp(settings.pitch, 0.0f, kMaximumPitch);
   bool goesOn = true;
-  if (voice.gain == 0.0f && target == 0.0f) {
-    goesOn = Skip(voice.position, step, settings.loop, count, static_cast<double>(voice.sound->Frames()));
+  if (out.empty() || (voice.gain == 0.0f && target == 0.0f)) {
+    goesOn = Skip(voice.position, step, settings.loop, frames, static_cast<double>(voice.sound->Frames()));
   } else {
-    const std::size_t rampFrames = std::min(count, kRampFrames);
+    const SampleBuffer& samples = *voice.sound->Samples();
+    const std::size_t rampFrames = std::min(frames, kRampFrames);
     const Ramp ramp{voice.gain, target,
                     (target - voice.gain) / static_cast<float>(std::max<std::size_t>(rampFrames, 1)), rampFrames};
-    goesOn = voice.sound->channels == 1
-                 ? RenderFrames<1>(*voice.sound, voice.position, step, settings.loop, ramp, frames)
-                 : RenderFrames<2>(*voice.sound, voice.position, step, settings.loop, ramp, frames);
+    goesOn = samples.channels == 1 ? RenderFrames<1>(samples, voice.position, step, settings.loop, ramp, out)
+                                   : RenderFrames<2>(samples, voice.position, step, settings.loop, ramp, out);
   }
   voice.gain = target;
   if (!goesOn || voice.state == State::FadingOut) Release(static_cast<std::uint32_t>(&voice - voices_.data()));
@@ -174,9 +174,16 @@ void SoftwareMixer::Mix(std::span<float> frames) {
   std::fill(frames.begin(), frames.end(), 0.0f);
   if (frames.size() < 2) return;
   for (Voice& voice : voices_) {
-    if (voice.state == State::Playing || voice.state == State::FadingOut) Render(voice, frames);
+    if (voice.state == State::Playing || voice.state == State::FadingOut) Render(voice, frames.size() / 2, frames);
   }
   limiter_.Process(frames);
+}
+
+void SoftwareMixer::Advance(std::size_t frames) {
+  if (frames == 0) return;
+  for (Voice& voice : voices_) {
+    if (voice.state == State::Playing || voice.state == State::FadingOut) Render(voice, frames, {});
+  }
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SampleBuffer.h"
+#include "engine/audio/SoundData.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct VoiceSettings {
 // The software mixer: voices read their sounds at any sample rate and pitch (linear
 // interpolation), are scaled by their volume and their group's, summed into 44.1 kHz stereo and
 // passed through the limiter. Runs on the main thread; the device side only sees finished blocks.
+// A voice's samples are read only when it is mixed: `Advance` moves voices on without them.
 class SoftwareMixer {
  public:
   static constexpr int kSampleRate = 44100;
@@ -38,7 +40,7 @@ class SoftwareMixer {
 
   SoftwareMixer();
 
-  VoiceHandle Play(std::shared_ptr<const SampleBuffer> sound, const VoiceSettings& settings);
+  VoiceHandle Play(std::shared_ptr<const SoundData> sound, const VoiceSettings& settings);
   void Configure(VoiceHandle voice, const VoiceSettings& settings);
   // Ends the voice at once for its handle; it fades out over the next few milliseconds.
   void Stop(VoiceHandle voice);
@@ -54,11 +56,14 @@ class SoftwareMixer {
 
   // Overwrites `frames` (interleaved stereo) with the next block of the mix.
   void Mix(std::span<float> frames);
+  // Moves every voice on by `frames` as a mix of that many would (positions, ends, fades), without
+  // reading a sample: for sound that nobody hears.
+  void Advance(std::size_t frames);
 
  private:
   enum class State { Free, Playing, Paused, FadingOut };
   struct Voice {
-    std::shared_ptr<const SampleBuffer> sound;
+    std::shared_ptr<const SoundData> sound;
     VoiceSettings settings;
     double position = 0.0;  // in frames of the sound
     float gain = 0.0f;      // the gain the last block ended with
@@ -68,7 +73,8 @@ class SoftwareMixer {
 
   Voice* Find(VoiceHandle voice);
   const Voice* Find(VoiceHandle voice) const;
-  void Render(Voice& voice, std::span<float> frames);
+  // Adds the voice's next `frames` into `out` (empty: moves it on silently).
+  void Render(Voice& voice, std::size_t frames, std::span<float> out);
   void Release(std::uint32_t slot);
 
   std::vector<Voice> voices_;

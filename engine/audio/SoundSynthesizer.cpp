@@ -12,15 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
+constexpr int kSampleRate = kSynthesisSampleRate;
 constexpr float kLongestSound = 120.0f;  // seconds; longer recipes are data mistakes
 constexpr int kFilterUpdateInterval = 32;
-
-struct Note {
-  float start = 0.0f;
-  float gate = 0.0f;
-  std::vector<float> frequencies;
-};
 
 [[noreturn]] void Reject(std::size_t layer, const std::string& problem) {
   throw std::invalid_argument("layers[" + std::to_string(layer) + "]: " + problem);
@@ -54,13 +48,14 @@ float DeclaredLength(const SoundRecipe& recipe) {
   return recipe.beats > 0.0f ? recipe.beats * SecondsPerBeat(recipe) : recipe.length;
 }
 
-std::vector<Note> NotesOf(const SoundLayer& layer, std::size_t index, float declaredLength, float secondsPerBeat) {
+std::vector<PlannedNote> NotesOf(const SoundLayer& layer, std::size_t index, float declaredLength,
+                                 float secondsPerBeat) {
   if (layer.notes.empty()) {
     const float gate = layer.duration > 0.0f ? layer.duration : declaredLength - layer.start;
     if (gate <= 0.0f) Reject(index, "a single tone needs a duration (or the recipe a length beyond its start)");
     return {{layer.start, gate, {layer.frequency}}};
   }
-  std::vector<Note> notes;
+  std::vector<PlannedNote> notes;
   try {
     const float stepSeconds = layer.step * secondsPerBeat;
     for (SequencedNote& note : ParseNoteSequence(layer.notes, layer.frequency)) {
@@ -73,15 +68,15 @@ std::vector<Note> NotesOf(const SoundLayer& layer, std::size_t index, float decl
   return notes;
 }
 
-float LayerEnd(const SoundLayer& layer, const std::vector<Note>& notes) {
+float LayerEnd(const SoundLayer& layer, const std::vector<PlannedNote>& notes) {
   float end = layer.start;
-  for (const Note& note : notes) end = std::max(end, note.start + layer.envelope.Tail(note.gate));
+  for (const PlannedNote& note : notes) end = std::max(end, note.start + layer.envelope.Tail(note.gate));
   return end;
 }
 
 std::size_t FrameAt(float seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
-void RenderTone(const SoundLayer& layer, const Note& note, float frequency, std::uint32_t seed,
+void RenderTone(const SoundLayer& layer, const PlannedNote& note, float frequency, std::uint32_t seed,
                 std::vector<float>& into) {
   Oscillator oscillator(layer.wave, seed);
   const float sweepSpan = layer.sweepTime > 0.0f ? layer.sweepTime : note.gate;
@@ -138,38 +133,50 @@ void ScaleToPeak(std::vector<float>& samples, float peak) {
 
 }  // namespace
 
-SampleBuffer Synthesize(const SoundRecipe& recipe) {
+SoundPlan PlanSound(const SoundRecipe& recipe) {
   if (recipe.layers.empty()) throw std::invalid_argument("a recipe needs at least one layer");
   const float declared = DeclaredLength(recipe);
   const float secondsPerBeat = SecondsPerBeat(recipe);
-  std::vector<std::vector<Note>> notes;
+  SoundPlan plan;
+  plan.recipe = recipe;
   float end = declared;
   for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
     CheckLayer(recipe.layers[i], i);
-    notes.push_back(NotesOf(recipe.layers[i], i, declared, secondsPerBeat));
-    end = std::max(end, LayerEnd(recipe.layers[i], notes.back()));
+    plan.notes.push_back(NotesOf(recipe.layers[i], i, declared, secondsPerBeat));
+    plan.layerEnds.push_back(LayerEnd(recipe.layers[i], plan.notes.back()));
+    end = std::max(end, plan.layerEnds.back());
   }
   if (recipe.loop && declared <= 0.0f) throw std::invalid_argument("a loop needs a length or beats");
   if (end > kLongestSound) throw std::invalid_argument("the sound would last longer than 120 s");
+  plan.frames = FrameAt(declared > 0.0f ? declared : end);
+  plan.renderedFrames = FrameAt(end);
+  return plan;
+}
 
+std::optional<SampleBuffer> RenderSound(const SoundPlan& plan, const std::stop_token& stop) {
+  const SoundRecipe& recipe = plan.recipe;
   SampleBuffer buffer;
   buffer.sampleRate = kSampleRate;
-  buffer.samples.assign(FrameAt(end), 0.0f);
+  buffer.samples.assign(plan.renderedFrames, 0.0f);
   std::vector<float> layerSamples(buffer.samples.size());
   for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
     const SoundLayer& layer = recipe.layers[i];
+    const std::vector<PlannedNote>& notes = plan.notes[i];
     std::fill(layerSamples.begin(), layerSamples.end(), 0.0f);
-    for (std::size_t n = 0; n < notes[i].size(); ++n) {
-      for (std::size_t tone = 0; tone < notes[i][n].frequencies.size(); ++tone) {
-        RenderTone(layer, notes[i][n], notes[i][n].frequencies[tone], ToneSeed(recipe.seed, i, n, tone), layerSamples);
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+      if (stop.stop_requested()) return std::nullopt;
+      for (std::size_t tone = 0; tone < notes[n].frequencies.size(); ++tone) {
+        RenderTone(layer, notes[n], notes[n].frequencies[tone], ToneSeed(recipe.seed, i, n, tone), layerSamples);
       }
     }
-    Filter(layer, LayerEnd(layer, notes[i]), layerSamples);
+    Filter(layer, plan.layerEnds[i], layerSamples);
     for (std::size_t frame = 0; frame < layerSamples.size(); ++frame) buffer.samples[frame] += layerSamples[frame];
   }
-  FoldAndTrim(buffer.samples, declared > 0.0f ? FrameAt(declared) : buffer.samples.size(), recipe.loop);
+  FoldAndTrim(buffer.samples, plan.frames, recipe.loop);
   ScaleToPeak(buffer.samples, recipe.peak);
   return buffer;
 }
+
+SampleBuffer Synthesize(const SoundRecipe& recipe) { return *RenderSound(PlanSound(recipe)); }
 
 }  // namespace engine

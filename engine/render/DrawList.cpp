@@ -50,6 +50,13 @@ void DrawList::AddQuad(const std::array<DynamicVertex, 4>& corners) {
   dynamics_.back().indexCount += 6;
 }
 
+void DrawList::AddTriangles(std::span<const DynamicVertex> vertices) {
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (std::uint32_t i = 0; i < vertices.size(); ++i) indices_.push_back(first + i);
+  dynamics_.back().indexCount += static_cast<std::uint32_t>(vertices.size());
+}
+
 void DrawList::Sort() {
   std::stable_sort(opaque_.begin(), opaque_.end(),
                    [](const MeshDraw& a, const MeshDraw& b) { return BatchKey(a) < BatchKey(b); });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -68,6 +69,8 @@ class DrawList {
   void BeginDynamic(const DynamicDraw& look, float depth);
   // Corners in order round the quad.
   void AddQuad(const std::array<DynamicVertex, 4>& corners);
+  // Triangles, three vertices each (the UI's meshes).
+  void AddTriangles(std::span<const DynamicVertex> vertices);
   void AddOverlay(const OverlayDraw& overlay) { overlays_.push_back(overlay); }
   // Sorts the opaque draws by batch and the transparent ones from far to near.
   void Sort();

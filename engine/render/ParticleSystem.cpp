@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/ObjectLifetime.h"
+#include "engine/scene/SceneCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -35,6 +37,10 @@ void SizeOverLifetime::Describe(TypeBuilder<SizeOverLifetime>& type) {
       .Field("to", &SizeOverLifetime::to);
 }
 
+void ParticleAttractor::Describe(TypeBuilder<ParticleAttractor>& type) {
+  type.Field("target", &ParticleAttractor::target).Field("start", &ParticleAttractor::start);
+}
+
 template <class Action>
 void ParticleSystem::ForSystems(bool withChildren, Action action) {
   if (!withChildren) {
@@ -51,11 +57,13 @@ void ParticleSystem::Play(bool withChildren) {
     system.emissionDebt_ = 0.0f;
     system.emitting_ = true;
     system.playing_ = true;
+    system.stopActionDue_ = false;
   });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   ForSystems(withChildren, [behavior](ParticleSystem& system) {
+    if (system.playing_) system.stopActionDue_ = true;
     system.emitting_ = false;
     system.playing_ = false;
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) system.particles_.clear();
@@ -71,6 +79,11 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::SetDuration(float seconds) { duration_ = std::max(seconds, kShortestDuration); }
+
+void ParticleSystem::SetAttractor(Transform* target, float start) {
+  attractor_.target = target;
+  attractor_.start = start;
+}
 
 void ParticleSystem::Awake() {
   // Each system has its own sequence, the same on every run: effects never disturb the game's
@@ -97,6 +110,24 @@ void ParticleSystem::Simulate(float deltaTime) {
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (emitting_) AdvanceEmission(deltaTime);
   if (!emitting_ && particles_.empty()) playing_ = false;
+  if (stopActionDue_ && !emitting_ && particles_.empty()) FinishWhenDone();
+}
+
+void ParticleSystem::FinishWhenDone() {
+  for (const ParticleSystem* child : Owner().GetComponentsInChildren<ParticleSystem>()) {
+    if (child != this && child->IsActiveAndEnabled() && (child->IsEmitting() || child->ParticleCount() > 0)) return;
+  }
+  stopActionDue_ = false;
+  switch (stopAction_) {
+    case ParticleStopAction::None:
+      return;
+    case ParticleStopAction::Disable:
+      Owner().SetActive(false);
+      return;
+    case ParticleStopAction::Destroy:
+      Destroy(&Owner());
+      return;
+  }
 }
 
 void ParticleSystem::AdvanceEmission(float deltaTime) {
@@ -118,6 +149,7 @@ void ParticleSystem::AdvanceEmission(float deltaTime) {
     if (cycleTime_ >= duration_) {
       cycleTime_ = 0.0f;
       emitting_ = looping_;
+      stopActionDue_ = !looping_;
     }
   }
 }
@@ -165,11 +197,30 @@ Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
                                                     : GetTransform().TransformPoint(particle.position);
 }
 
+Vec3 ParticleSystem::PositionOf(const Particle& particle) const {
+  const Vec3 flying = WorldPosition(particle);
+  const Transform* target = attractor_.target.Get();
+  if (target == nullptr) return flying;
+  const float start = std::clamp(attractor_.start, 0.0f, 0.999f);
+  const float pull = std::clamp((particle.age / particle.lifetime - start) / (1.0f - start), 0.0f, 1.0f);
+  return glm::mix(flying, target->Position(), pull * pull * (3.0f - 2.0f * pull));
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+  if (!sizeOverLifetime_.enabled) return particle.size;
+  return particle.size * LerpUnclamped(sizeOverLifetime_.from, sizeOverLifetime_.to, particle.age / particle.lifetime);
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+  if (!colorOverLifetime_.enabled) return particle.color;
+  return particle.color * Color::Lerp(colorOverLifetime_.from, colorOverLifetime_.to, particle.age / particle.lifetime);
+}
+
 Bounds ParticleSystem::WorldBounds() const {
   Bounds bounds(GetTransform().Position(), Vec3(0.0f));
   float largest = 0.0f;
   for (const Particle& particle : particles_) {
-    bounds.Encapsulate(WorldPosition(particle));
+    bounds.Encapsulate(PositionOf(particle));
     largest = std::max(largest, particle.size);
   }
   const float sizeScale =
@@ -179,13 +230,13 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Collect(DrawList& list, const CameraView& view) const {
-  if (particles_.empty()) return;
+  if (particles_.empty() || !drawnByCameras_) return;
   const Material* material = SharedMaterial();
   DynamicDraw look;
   look.material = material;
   look.texture = DrawnTexture();
   look.blend = material != nullptr && material->Blend() != BlendMode::Opaque ? material->Blend() : BlendMode::Alpha;
-  look.tint = DrawnColor();
+  look.tint = Renderer::DrawnColor();
   list.BeginDynamic(look, view.Depth(GetTransform().Position()));
 
   struct Placed {
@@ -196,7 +247,7 @@ void ParticleSystem::Collect(DrawList& list, const CameraView& view) const {
   std::vector<Placed> placed;
   placed.reserve(particles_.size());
   for (const Particle& particle : particles_) {
-    const Vec3 position = WorldPosition(particle);
+    const Vec3 position = PositionOf(particle);
     placed.push_back({position, view.Depth(position), &particle});
   }
   // Blended particles cover each other far to near; added light does not care.
@@ -204,17 +255,10 @@ void ParticleSystem::Collect(DrawList& list, const CameraView& view) const {
     std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
   }
   for (const Placed& entry : placed) {
-    const Particle& particle = *entry.particle;
-    const float life = particle.age / particle.lifetime;
-    const float size =
-        particle.size *
-        (sizeOverLifetime_.enabled ? LerpUnclamped(sizeOverLifetime_.from, sizeOverLifetime_.to, life) : 1.0f);
-    const Color color = colorOverLifetime_.enabled
-                            ? particle.color * Color::Lerp(colorOverLifetime_.from, colorOverLifetime_.to, life)
-                            : particle.color;
+    const float size = SizeOf(*entry.particle);
     const Vec3 right = view.right * (size * 0.5f);
     const Vec3 up = view.up * (size * 0.5f);
-    const Vec4 rgba = color.ToVec4();
+    const Vec4 rgba = ColorOf(*entry.particle).ToVec4();
     list.AddQuad({DynamicVertex{entry.position - right - up, {0.0f, 0.0f}, rgba},
                   DynamicVertex{entry.position - right + up, {0.0f, 1.0f}, rgba},
                   DynamicVertex{entry.position + right + up, {1.0f, 1.0f}, rgba},
@@ -239,7 +283,9 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("radius", &ParticleSystem::radius_)
       .Field("angle", &ParticleSystem::angle_)
       .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime_)
-      .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime_);
+      .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime_)
+      .Field("stopAction", &ParticleSystem::stopAction_)
+      .Field("attractor", &ParticleSystem::attractor_);
 }
 
 }  // namespace engine

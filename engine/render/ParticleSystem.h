@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
 #include "engine/render/MinMax.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -18,6 +20,11 @@ enum class SimulationSpace { Local, World };
 IRONCOURSE_ENUM(SimulationSpace, Local, World)
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
+
+// What happens to the system's object once the system is done: its emission ended (a cycle that
+// does not loop, or Stop) and the last particle of it and of its child systems died.
+enum class ParticleStopAction { None, Disable, Destroy };
+IRONCOURSE_ENUM(ParticleStopAction, None, Disable, Destroy)
 
 struct ParticleBurst {
   // Seconds into each cycle.
@@ -45,17 +52,30 @@ struct SizeOverLifetime {
   static void Describe(TypeBuilder<SizeOverLifetime>& type);
 };
 
+// Draws every particle to a target over the rest of its life, so that it arrives there exactly
+// when it dies (coins flying to the currency counter). From `start` (a fraction of its life) on,
+// a particle is shown at lerp(where it flies freely, the target, w), w rising smoothly from 0 to
+// 1 at its death. The target is followed while it moves.
+struct ParticleAttractor {
+  Ref<Transform> target;
+  float start = 0.0f;
+
+  static void Describe(TypeBuilder<ParticleAttractor>& type);
+};
+
 // Bursts of sparks, smoke, fire and blood: particles emitted over time and in bursts from a
 // sphere or a cone, moved by their speed and gravity in game time (slow motion slows them), and
 // drawn as camera-facing squares with the material (its blend mode: alpha or additive).
 // A cycle lasts `duration` seconds and repeats when `looping`; Play, Stop and Clear act on the
-// child systems too, as game engines do.
+// child systems too, as game engines do. `stopAction` disables or destroys the object once the
+// effect is over, so one-shot effects do not pile up; `attractor` draws the particles to a target.
 //
 // Data: {"type": "ParticleSystem", "material": "Sparks", "duration": 1, "looping": false,
 //        "startLifetime": [0.4, 0.8], "startSpeed": [3, 6], "startSize": 0.2,
 //        "startColor": "#FFD080", "gravityModifier": 1, "rateOverTime": 0,
 //        "bursts": [{"time": 0, "count": 30}], "shape": "Sphere", "radius": 0.3,
-//        "sizeOverLifetime": {"enabled": true, "from": 1, "to": 0}}
+//        "sizeOverLifetime": {"enabled": true, "from": 1, "to": 0}, "stopAction": "Destroy",
+//        "attractor": {"target": "Canvas/Coins", "start": 0.3}}
 class ParticleSystem final : public Renderer {
  public:
   struct Particle {
@@ -109,6 +129,23 @@ class ParticleSystem final : public Renderer {
   void SetAngle(float degrees) { angle_ = degrees; }
   int MaxParticles() const { return maxParticles_; }
   void SetMaxParticles(int count) { maxParticles_ = count; }
+  ParticleStopAction StopAction() const { return stopAction_; }
+  void SetStopAction(ParticleStopAction action) { stopAction_ = action; }
+  Transform* AttractorTarget() const { return attractor_.target.Get(); }
+  // `start`: the fraction of a particle's life from which it is drawn to the target.
+  void SetAttractor(Transform* target, float start = 0.0f);
+
+  // A particle as drawn: where it is in the world (the attractor's pull included), its size and
+  // its colour at its age.
+  Vec3 PositionOf(const Particle& particle) const;
+  float SizeOf(const Particle& particle) const;
+  Color ColorOf(const Particle& particle) const;
+  // The material's texture and colour as this renderer draws them.
+  const Texture* ParticleTexture() const { return DrawnTexture(); }
+  Color ParticleTint() const { return Color(Renderer::DrawnColor()); }
+  // Whether cameras draw the particles (false when a UI graphic draws them on its canvas).
+  bool DrawnByCameras() const { return drawnByCameras_; }
+  void SetDrawnByCameras(bool drawn) { drawnByCameras_ = drawn; }
 
   void Awake() override;
   void OnEnable() override;
@@ -127,6 +164,8 @@ class ParticleSystem final : public Renderer {
   void Spawn();
   float Uniform();
   Vec3 WorldPosition(const Particle& particle) const;
+  // Runs the stop action once no child system emits or has particles left either.
+  void FinishWhenDone();
 
   std::vector<Particle> particles_;
   std::mt19937 random_;
@@ -134,6 +173,8 @@ class ParticleSystem final : public Renderer {
   float emissionDebt_ = 0.0f;
   bool playing_ = false;
   bool emitting_ = false;
+  bool stopActionDue_ = false;
+  bool drawnByCameras_ = true;
 
   float duration_ = 5.0f;
   bool looping_ = true;
@@ -152,6 +193,8 @@ class ParticleSystem final : public Renderer {
   float angle_ = 25.0f;
   ColorOverLifetime colorOverLifetime_;
   SizeOverLifetime sizeOverLifetime_;
+  ParticleStopAction stopAction_ = ParticleStopAction::None;
+  ParticleAttractor attractor_;
 };
 
 }  // namespace engine

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics2D.h"
 #include "engine/render/ImageFile.h"
@@ -115,6 +116,7 @@ void RenderModule::DrawCameras() {
     for (const Renderer* renderer : Renderer::AllRenderers()) {
       if (renderer->IsVisibleFrom(view)) renderer->Collect(drawList_, view);
     }
+    for (const DrawSource* source : DrawSource::All()) source->Collect(drawList_, view);
     drawList_.Sort();
     device_->DrawScene(drawList_, view, lighting, withSky ? RenderSettings::Skybox() : nullptr);
   }

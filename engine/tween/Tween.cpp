@@ -22,7 +22,7 @@ template <class Change>
 Tween& Tween::Edit(Change&& change) {
   if (const TweenRunner::Entry entry = EntryOf(*this)) {
     change(*entry.record, *entry.control);
-    entry.record->shortWay = false;
+    entry.record->shortWay = 0;
   }
   return *this;
 }
@@ -102,7 +102,7 @@ void Tween::Play() const { SetPaused(false); }
 void Tween::SetPaused(bool paused) const {
   if (const TweenRunner::Entry entry = EntryOf(*this)) {
     entry.control->paused = paused;
-    entry.record->shortWay = false;
+    entry.record->shortWay = 0;
   }
 }
 

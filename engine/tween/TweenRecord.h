@@ -60,17 +60,23 @@ struct alignas(64) TweenRecord {
   Vec4 start{0.0f};
   Vec4 change{0.0f};
   void* target = nullptr;
-  double elapsed = 0.0;  // seconds played, counted from the end of the delay (negative before)
+  double elapsed = 0.0;          // seconds played, counted from the end of the delay (negative before)
   double inverseDuration = 0.0;  // 0 for a tween without duration
   // Started, playing, single loop on scaled time, no update callback or curve of its own: the
-  // runner's short way. Anything that changes a tween clears it; the runner's full update sets
-  // it again when it holds.
-  bool shortWay = false;
+  // runner's short way, as the lane of its ease and target (ShortWayLane; 0: the full way), so
+  // that one compare tells whether the next tween joins a run. Anything that changes a tween
+  // clears it; the runner's full update sets it again when it holds.
+  std::uint8_t shortWay = 0;
   Ease ease = Ease::OutQuad;
   std::uint8_t fieldFloats = 0;  // the kind's
   bool relative = false;
 };
 static_assert(sizeof(TweenRecord) == 64, "a tween's values fill one cache line");
+
+// Short-way lanes: per ease, one for a single float field (the commonest) and one for the rest.
+constexpr std::uint8_t ShortWayLane(Ease ease, bool singleFloat) {
+  return static_cast<std::uint8_t>(1 + 2 * static_cast<int>(ease) + (singleFloat ? 0 : 1));
+}
 
 // The rest of a tween: its kind, timeline, state, callbacks and what it dies with.
 struct TweenControl {

@@ -7,9 +7,8 @@
 #include <string>
 #include <utility>
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/core/LogSink.h"
+#include "engine/tween/EaseCurves.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -81,17 +80,10 @@ TweenStep StepOf(const TweenRecord& record, const TweenControl& control, const P
   return {done + eased, linear};
 }
 
-// The short way's step: a field of floats written in place, anything else through its kind.
-inline void ShortStep(TweenRecord& record, const TweenControl& control, float time) {
-  const float eased = EaseValue(record.ease, time);
-  if (const int floats = record.fieldFloats) {
-    auto* field = static_cast<float*>(record.target);
-    const float* start = glm::value_ptr(record.start);
-    const float* change = glm::value_ptr(record.change);
-    for (int c = 0; c < floats; ++c) field[c] = start[c] + change[c] * eased;
-  } else {
-    control.kind->apply(record, {eased, time});
-  }
+// A field of floats written in place, as start + change × eased.
+inline void WriteField(const TweenRecord& record, int floats, float eased) {
+  auto* field = static_cast<float*>(record.target);
+  for (int c = 0; c < floats; ++c) field[c] = record.start[c] + record.change[c] * eased;
 }
 
 // Ends, completions and kills go the full way anyway; what rules the short way out is a callback
@@ -183,26 +175,67 @@ void TweenRunner::Update(float scaledDelta, float unscaledDelta) {
   const double scaled = scaledDelta;
   const double unscaled = unscaledDelta;
   const std::size_t count = records_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count;) {
     TweenRecord& record = records_[i];
     if (record.shortWay) [[likely]] {
       // Most tweens are in the middle of a plain run: no start, no loop, no callback, no end.
-      record.elapsed += scaled;
-      const double played = Played(record);
-      if (played < kShortWayEnd) [[likely]] {
-        ShortStep(record, controls_[i], static_cast<float>(played));
+      const std::size_t next = ShortWay(i, count, scaled);
+      if (next != i) {
+        i = next;
         continue;
       }
+      // This one ends now: the full way.
+      record.elapsed += scaled;
     } else {
       const TweenControl& control = controls_[i];
-      if (control.killed || control.paused) continue;
+      if (control.killed || control.paused) {
+        ++i;
+        continue;
+      }
       record.elapsed += control.unscaled ? unscaled : scaled;
-      if (record.elapsed < 0.0) continue;
+      if (record.elapsed < 0.0) {
+        ++i;
+        continue;
+      }
     }
     Advance(i);
+    ++i;
   }
   --updating_;
   Compact();
+}
+
+std::size_t TweenRunner::ShortWay(std::size_t first, std::size_t count, double delta) {
+  // The run of tweens from `first` on that take the short way with its ease, in one loop with the
+  // curve compiled in. It stops before the first one that is not of the run or ends this update.
+  return WithEase(records_[first].ease, [&]<Ease kEase>() {
+    constexpr std::uint8_t kSingleFloat = ShortWayLane(kEase, true);
+    constexpr std::uint8_t kOther = ShortWayLane(kEase, false);
+    const std::size_t end = count;  // locals stay in registers across the kinds' calls
+    const double step = delta;
+    TweenRecord* records = records_.data();
+    std::size_t i = first;
+    for (; i < end; ++i) {
+      TweenRecord& record = records[i];
+      const std::uint8_t lane = record.shortWay;
+      if (lane != kSingleFloat && lane != kOther) break;
+      const double elapsed = record.elapsed + step;
+      const double played = elapsed * record.inverseDuration;
+      if (played >= kShortWayEnd) break;
+      record.elapsed = elapsed;
+      const auto time = static_cast<float>(played);
+      const float eased = EaseAt<kEase>(time);
+      if (lane == kSingleFloat) [[likely]] {
+        WriteField(record, 1, eased);
+      } else if (record.fieldFloats != 0) {
+        WriteField(record, record.fieldFloats, eased);
+      } else {
+        controls_[i].kind->apply(record, {eased, time});
+        records = records_.data();  // what it called may have made tweens
+      }
+    }
+    return i;
+  });
 }
 
 void TweenRunner::Start(std::size_t index) {
@@ -220,7 +253,8 @@ void TweenRunner::Advance(std::size_t index) {
   if (controls_[index].extras != nullptr || progress.complete || progress.loop != controls_[index].stepsDone) {
     Notify(index, progress.loop, progress.complete);
   }
-  records_[index].shortWay = TakesShortWay(controls_[index]);
+  TweenRecord& record = records_[index];
+  record.shortWay = TakesShortWay(controls_[index]) ? ShortWayLane(record.ease, record.fieldFloats == 1) : 0;
 }
 
 void TweenRunner::Notify(std::size_t index, std::int32_t loop, bool complete) {
@@ -240,7 +274,7 @@ void TweenRunner::Finish(std::size_t index) {
   TweenControl& control = controls_[index];
   if (control.killed) return;
   control.killed = true;
-  records_[index].shortWay = false;
+  records_[index].shortWay = 0;
   --activeCount_;
   if (control.extras != nullptr) Invoke(control.extras->onKill);
 }
@@ -277,7 +311,7 @@ void TweenRunner::Restart(const Tween& tween) {
   const Entry entry = Find(tween);
   if (!entry) return;
   entry.record->elapsed = -entry.control->delay;
-  entry.record->shortWay = false;
+  entry.record->shortWay = 0;
   entry.control->stepsDone = 0;
   entry.control->paused = false;
   if (entry.control->started) entry.control->kind->apply(*entry.record, StepOf(*entry.record, *entry.control, {}));

@@ -56,6 +56,7 @@ class TweenRunner final : public SceneObserver {
     std::uint32_t serial = 0;
     std::uint32_t index = 0;
   };
+  std::size_t ShortWay(std::size_t first, std::size_t count, double delta);
   void Start(std::size_t index);
   void Advance(std::size_t index);
   void Notify(std::size_t index, std::int32_t loop, bool complete);

@@ -24,6 +24,14 @@ std::vector<Canvas*>& EnabledCanvases() {
   return canvases;
 }
 
+std::vector<Canvas*> RootsIn(RenderMode mode) {
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : EnabledCanvases()) {
+    if (canvas->GetRenderMode() == mode && canvas->IsRootCanvas()) roots.push_back(canvas);
+  }
+  return roots;
+}
+
 }  // namespace
 
 bool Canvas::IsRootCanvas() const {
@@ -35,13 +43,16 @@ bool Canvas::IsRootCanvas() const {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : EnabledCanvases()) {
-    if (canvas->IsRootCanvas()) roots.push_back(canvas);
-  }
+  std::vector<Canvas*> roots = RootsIn(RenderMode::ScreenSpaceOverlay);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
   return roots;
+}
+
+std::vector<Canvas*> Canvas::WorldCanvases() { return RootsIn(RenderMode::WorldSpace); }
+
+void Canvas::CollectWorldCanvases(DrawList& list, const CameraView& view) {
+  for (const Canvas* canvas : WorldCanvases()) canvas->Collect(list, view);
 }
 
 Graphic* Canvas::RaycastAll(const Vec2& screenPoint) {
@@ -54,6 +65,7 @@ Graphic* Canvas::RaycastAll(const Vec2& screenPoint) {
 
 void Canvas::ForceUpdateCanvases() {
   for (Canvas* canvas : RootCanvases()) canvas->UpdateLayout();
+  for (Canvas* canvas : WorldCanvases()) canvas->UpdateLayout();
 }
 
 void Canvas::DrawAll() {
@@ -82,9 +94,15 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+  renderMode_ = mode;
+  fittedScale_ = 0.0f;
+  FitScreen();
+}
+
 void Canvas::FitScreen() {
   RectTransform* rect = GetComponent<RectTransform>();
-  if (rect == nullptr || !IsRootCanvas()) return;
+  if (rect == nullptr || renderMode_ != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
   const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();
   const float scale = scaler != nullptr ? scaler->ScaleFor(screen) : 1.0f;
@@ -117,6 +135,10 @@ void Canvas::Draw() const {
   batch.Flush();
 }
 
-void Canvas::Describe(TypeBuilder<Canvas>& type) { type.Field("sortingOrder", &Canvas::sortingOrder_); }
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+  type.Field("sortingOrder", &Canvas::sortingOrder_)
+      .Field("renderMode", &Canvas::renderMode_)
+      .Field("billboard", &Canvas::billboard_);
+}
 
 }  // namespace engine::ui

@@ -22,15 +22,20 @@ Color Graphic::DrawnColor() const {
   return material_ != nullptr ? own * material_->BaseColor() : own;
 }
 
-void Graphic::Draw(UiBatcher& batch, float groupAlpha) const {
-  if (!IsActiveAndEnabled() || GetRectTransform() == nullptr) return;
+bool Graphic::BuildMesh(UiMesh& mesh, float groupAlpha) const {
+  mesh.Clear();
+  if (!IsActiveAndEnabled() || GetRectTransform() == nullptr) return false;
   Color color = DrawnColor();
   color.a *= groupAlpha;
-  if (color.a <= 0.0f) return;
+  if (color.a <= 0.0f) return false;
+  PopulateMesh(mesh, color);
+  return !mesh.vertices.empty();
+}
+
+void Graphic::Draw(UiBatcher& batch, float groupAlpha) const {
   // One buffer for every graphic: graphics are drawn one at a time on the main thread.
   static UiMesh mesh;
-  mesh.Clear();
-  PopulateMesh(mesh, color);
+  if (!BuildMesh(mesh, groupAlpha)) return;
   const Mat4& toScreen = GetTransform().LocalToWorldMatrix();
   for (ScreenVertex& vertex : mesh.vertices) vertex.position = Vec2(toScreen * Vec4(vertex.position, 0.0f, 1.0f));
   batch.Add(mesh.vertices, MainTexture());

@@ -41,8 +41,10 @@ class Graphic : public Component {
   // The size it would like in a layout that controls it.
   virtual Vec2 PreferredSize() const { return Vec2(0.0f); }
 
-  // Adds the graphic's triangles in screen pixels to its canvas's batch, its alpha times
-  // `groupAlpha`.
+  // Fills `mesh` with the graphic's triangles in its rectangle's space, its alpha times
+  // `groupAlpha`; false (and nothing) when it is not drawn.
+  bool BuildMesh(UiMesh& mesh, float groupAlpha) const;
+  // Adds the graphic's triangles in screen pixels to its canvas's batch.
   void Draw(UiBatcher& batch, float groupAlpha) const;
   // Active, enabled and a ray-cast target.
   bool IsRaycastTarget() const { return raycastTarget_ && IsActiveAndEnabled(); }

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <vector>
 
 namespace engine::ui {
 namespace {
 
 constexpr int kSamples = 4;
-
-// Whether a point (in pixels from the lower-left corner) lies inside the shape.
-using Inside = std::function<bool(const Vec2&)>;
 
 bool InRoundedBox(const Vec2& point, const Vec2& min, const Vec2& max, float radius) {
   const Vec2 half = (max - min) * 0.5f;
@@ -39,7 +36,8 @@ bool InPolygon(const Vec2& point, const std::vector<Vec2>& corners) {
 }
 
 // Icons are drawn in a unit square (0..1 both ways) centred in the picture.
-Inside InUnitSquare(int width, int height, std::function<bool(const Vec2&)> unitInside) {
+template <class UnitInside>
+auto InUnitSquare(int width, int height, UnitInside unitInside) {
   const float side = static_cast<float>(std::min(width, height));
   const Vec2 corner = (Vec2(static_cast<float>(width), static_cast<float>(height)) - Vec2(side)) * 0.5f;
   return [=](const Vec2& point) { return unitInside((point - corner) / side); };
@@ -83,39 +81,10 @@ bool InLock(const Vec2& p) {
   return (body && !keyhole) || arc || legs;
 }
 
-Inside ShapeTest(SpriteShape shape, int width, int height, const ShapeSettings& settings) {
-  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
-  const float side = std::min(size.x, size.y);
-  switch (shape) {
-    case SpriteShape::Rectangle:
-      return [](const Vec2&) { return true; };
-    case SpriteShape::RoundedRectangle:
-      return [=](const Vec2& p) { return InRoundedBox(p, Vec2(0.0f), size, settings.radius); };
-    case SpriteShape::Circle:
-      return [=](const Vec2& p) { return InDisc(p, size * 0.5f, side * 0.5f); };
-    case SpriteShape::Ring:
-      return [=](const Vec2& p) {
-        const float distance = glm::length(p - size * 0.5f);
-        return distance <= side * 0.5f && distance >= side * 0.5f - settings.thickness;
-      };
-    case SpriteShape::Bullet:
-      return InUnitSquare(width, height, InBullet);
-    case SpriteShape::Crosshair: {
-      const float line = settings.thickness / side;
-      return InUnitSquare(width, height, [line](const Vec2& p) { return InCrosshair(p, line); });
-    }
-    case SpriteShape::Star:
-      return InUnitSquare(width, height, [corners = StarCorners()](const Vec2& p) { return InPolygon(p, corners); });
-    case SpriteShape::Lock:
-      return InUnitSquare(width, height, InLock);
-  }
-  return [](const Vec2&) { return false; };
-}
-
-}  // namespace
-
-engine::Image PaintShape(SpriteShape shape, int width, int height, const ShapeSettings& settings) {
-  const Inside inside = ShapeTest(shape, width, height, settings);
+// Paints white where `inside` (a point in pixels from the lower-left corner) holds, 4 × 4 samples
+// a pixel. The test is a template parameter: it runs for every sample, so it is inlined.
+template <class Inside>
+engine::Image Paint(int width, int height, const Inside& inside) {
   // Transparent white, so filtering at the edges does not darken them.
   engine::Image picture(width, height, Color(1.0f, 1.0f, 1.0f, 0.0f));
   constexpr float kStep = 1.0f / kSamples;
@@ -134,6 +103,39 @@ engine::Image PaintShape(SpriteShape shape, int width, int height, const ShapeSe
     }
   }
   return picture;
+}
+
+}  // namespace
+
+engine::Image PaintShape(SpriteShape shape, int width, int height, const ShapeSettings& settings) {
+  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+  const float side = std::min(size.x, size.y);
+  switch (shape) {
+    case SpriteShape::Rectangle:
+      return Paint(width, height, [](const Vec2&) { return true; });
+    case SpriteShape::RoundedRectangle:
+      return Paint(width, height, [&](const Vec2& p) { return InRoundedBox(p, Vec2(0.0f), size, settings.radius); });
+    case SpriteShape::Circle:
+      return Paint(width, height, [&](const Vec2& p) { return InDisc(p, size * 0.5f, side * 0.5f); });
+    case SpriteShape::Ring:
+      return Paint(width, height, [&](const Vec2& p) {
+        const float distance = glm::length(p - size * 0.5f);
+        return distance <= side * 0.5f && distance >= side * 0.5f - settings.thickness;
+      });
+    case SpriteShape::Bullet:
+      return Paint(width, height, InUnitSquare(width, height, InBullet));
+    case SpriteShape::Crosshair: {
+      const float line = settings.thickness / side;
+      return Paint(width, height, InUnitSquare(width, height, [line](const Vec2& p) { return InCrosshair(p, line); }));
+    }
+    case SpriteShape::Star:
+      return Paint(width, height, InUnitSquare(width, height, [corners = StarCorners()](const Vec2& p) {
+                     return InPolygon(p, corners);
+                   }));
+    case SpriteShape::Lock:
+      return Paint(width, height, InUnitSquare(width, height, InLock));
+  }
+  return Paint(width, height, [](const Vec2&) { return false; });
 }
 
 }  // namespace engine::ui

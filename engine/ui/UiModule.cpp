@@ -13,4 +13,6 @@ void UiModule::LateUpdate() { Canvas::ForceUpdateCanvases(); }
 
 void UiModule::Render() { Canvas::DrawAll(); }
 
+void UiModule::Collect(DrawList& list, const CameraView& view) const { Canvas::CollectWorldCanvases(list, view); }
+
 }  // namespace engine::ui

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/audio/WavFile.h"
@@ -16,12 +18,17 @@ using testing_support::ZeroCrossingsPerSecond;
 class AudioOutTest : public ::testing::Test {
  protected:
   // Runs the game headless for 3 seconds and returns what it wrote.
-  engine::SampleBuffer RunHeadless(const std::string& assets) {
+  engine::SampleBuffer RunHeadless(const std::string& assets, const std::string& file = "mix.wav") {
     const std::string command = std::string(IRONCOURSE_EXECUTABLE) + " --headless --seconds 3 --assets " + assets +
                                 " --data-dir " + (folder_ / "data").string() + " --audio-out " +
-                                (folder_ / "mix.wav").string() + " > " + (folder_ / "log.txt").string() + " 2>&1";
+                                (folder_ / file).string() + " > " + (folder_ / "log.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return engine::ReadWavFile(folder_ / "mix.wav");
+    return engine::ReadWavFile(folder_ / file);
+  }
+
+  std::string Bytes(const std::string& file) const {
+    std::ifstream in(folder_ / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   testing_support::TestFolder folder_;
@@ -43,6 +50,16 @@ TEST_F(AudioOutTest, TheShippedGameWritesItsFirstSeconds) {
   const engine::SampleBuffer mix = RunHeadless(IRONCOURSE_SHIPPED_ASSETS);
   EXPECT_EQ(mix.Frames(), 3u * 44100u);
   EXPECT_LE(Peak(mix.samples), 0.8915f);
+}
+
+// The clips are made on the prefetch thread or when first played, whichever comes first: the
+// file must not depend on which did.
+TEST_F(AudioOutTest, TwoRunsWriteTheSameBytes) {
+  RunHeadless(IRONCOURSE_SHIPPED_ASSETS, "first.wav");
+  RunHeadless(IRONCOURSE_SHIPPED_ASSETS, "second.wav");
+  const std::string first = Bytes("first.wav");
+  EXPECT_GT(first.size(), 3u * 44100u * 4u);
+  EXPECT_TRUE(first == Bytes("second.wav"));
 }
 
 }  // namespace

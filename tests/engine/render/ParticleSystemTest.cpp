@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ObjectLifetime.h"
@@ -25,7 +26,8 @@ ParticleSystem& Effect() { return *engine::FindObjectOfType<ParticleSystem>(); }
 
 TEST(ParticleSystem, BurstsEmitTheirCountOnceEachCycle) {
   TestWorld world;
-  world.Load(Emitter(R"("duration": 1, "looping": true, "rateOverTime": 0, "startLifetime": 5,
+  world
+      .Load(Emitter(R"("duration": 1, "looping": true, "rateOverTime": 0, "startLifetime": 5,
                         "bursts": [{"time": 0, "count": 12}, {"time": 0.5, "count": 3}])"))
       .Start();
   world.StepFrames(1);
@@ -48,7 +50,8 @@ TEST(ParticleSystem, TheRateAndTheLifetimeSetHowManyLive) {
 
 TEST(ParticleSystem, ACycleThatDoesNotLoopEndsWhenItsLastParticleDies) {
   TestWorld world;
-  world.Load(Emitter(R"("duration": 0.5, "looping": false, "rateOverTime": 0, "startLifetime": [0.8, 1.0],
+  world
+      .Load(Emitter(R"("duration": 0.5, "looping": false, "rateOverTime": 0, "startLifetime": [0.8, 1.0],
                         "bursts": [{"time": 0, "count": 20}])"))
       .Start();
   world.StepFrames(1);
@@ -106,8 +109,9 @@ TEST(ParticleSystem, NeverMoreThanMaxParticles) {
 
 TEST(ParticleSystem, WithoutPlayOnAwakeNothingHappensUntilPlayReachesChildrenToo) {
   TestWorld world;
-  world.Load(Emitter(R"("playOnAwake": false, "rateOverTime": 0, "bursts": [{"time": 0, "count": 5}])",
-                     R"("playOnAwake": false, "rateOverTime": 0, "bursts": [{"time": 0, "count": 7}])"))
+  world
+      .Load(Emitter(R"("playOnAwake": false, "rateOverTime": 0, "bursts": [{"time": 0, "count": 5}])",
+                    R"("playOnAwake": false, "rateOverTime": 0, "bursts": [{"time": 0, "count": 7}])"))
       .Start();
   world.StepFrames(3);
   const std::vector<ParticleSystem*> systems = engine::FindObjectsOfType<ParticleSystem>();
@@ -123,7 +127,8 @@ TEST(ParticleSystem, WithoutPlayOnAwakeNothingHappensUntilPlayReachesChildrenToo
 
 TEST(ParticleSystem, RunsOnGameTime) {
   TestWorld world;
-  world.Load(Emitter(R"("rateOverTime": 60, "startLifetime": 10, "startSpeed": 2, "shape": "Cone", "angle": 0,
+  world
+      .Load(Emitter(R"("rateOverTime": 60, "startLifetime": 10, "startSpeed": 2, "shape": "Cone", "angle": 0,
                         "radius": 0)"))
       .Start();
   world.StepSeconds(0.5);
@@ -142,7 +147,8 @@ TEST(ParticleSystem, RunsOnGameTime) {
 
 TEST(ParticleSystem, GravityAndSpaceAreApplied) {
   TestWorld world;
-  world.Load(Emitter(R"("rateOverTime": 0, "bursts": [{"time": 0, "count": 1}], "startSpeed": 0,
+  world
+      .Load(Emitter(R"("rateOverTime": 0, "bursts": [{"time": 0, "count": 1}], "startSpeed": 0,
                         "startLifetime": 10, "gravityModifier": 1, "simulationSpace": "World", "radius": 0)"))
       .Start();
   world.StepFrames(1);
@@ -152,6 +158,93 @@ TEST(ParticleSystem, GravityAndSpaceAreApplied) {
   const ParticleSystem::Particle& particle = effect.Particles().front();
   EXPECT_NEAR(particle.velocity.y, -9.81f, 0.2f);
   EXPECT_NEAR(particle.position.x, 0.0f, 1e-5f) << "world particles stay where they were emitted";
+}
+
+struct StopActionCase {
+  const char* action;
+  bool activeAfter;
+  bool existsAfter;
+};
+
+TEST(ParticleSystem, TheStopActionRunsOnceTheBurstIsOverAndItsLastParticleDied) {
+  const StopActionCase cases[] = {{"None", true, true}, {"Disable", false, true}, {"Destroy", false, false}};
+  for (const StopActionCase& c : cases) {
+    SCOPED_TRACE(c.action);
+    TestWorld world;
+    world
+        .Load(Emitter(R"("duration": 0.2, "looping": false, "rateOverTime": 0, "startLifetime": 0.5,
+                          "bursts": [{"time": 0, "count": 20}], "stopAction": ")" +
+                      std::string(c.action) + R"(")"))
+        .Start();
+    const engine::Ref<engine::SceneObject> effect = &Effect().Owner();
+    world.StepSeconds(0.4);
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->ActiveSelf()) << "emission ended, particles still live";
+    world.StepSeconds(0.3);
+    EXPECT_EQ(static_cast<bool>(effect), c.existsAfter);
+    if (effect) {
+      EXPECT_EQ(effect->ActiveSelf(), c.activeAfter);
+    }
+  }
+}
+
+TEST(ParticleSystem, TheStopActionWaitsForTheChildSystemsAndFollowsAStopOfALoopingOne) {
+  TestWorld world;
+  world
+      .Load(Emitter(R"("looping": true, "rateOverTime": 30, "startLifetime": 0.3, "stopAction": "Destroy")",
+                    R"("looping": true, "rateOverTime": 30, "startLifetime": 1.0)"))
+      .Start();
+  const engine::Ref<engine::SceneObject> effect = &Effect().Owner();
+  world.StepSeconds(2.0);
+  ASSERT_TRUE(effect) << "a looping effect is never over by itself";
+  Effect().Stop();
+  world.StepSeconds(0.6);
+  EXPECT_TRUE(effect) << "the child's particles still live";
+  world.StepSeconds(0.6);
+  EXPECT_FALSE(effect);
+}
+
+TEST(ParticleSystem, AttractedParticlesFlyFreelyUntilTheirStartThenArriveAsTheyDie) {
+  TestWorld world;
+  world
+      .Load(TestData().Scene("Effects", R"({"objects": [
+      {"name": "Counter", "transform": {"position": [10, 0, 0]}},
+      {"name": "Coins", "components": [{"type": "ParticleSystem", "looping": false, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": 8}], "startLifetime": 1, "startSpeed": 2, "shape": "Sphere",
+        "radius": 0, "attractor": {"target": "Counter", "start": 0.5}}]}]})"))
+      .Start();
+  ParticleSystem& coins = Effect();
+  ASSERT_NE(coins.AttractorTarget(), nullptr);
+  world.StepSeconds(0.25);
+  ASSERT_EQ(coins.ParticleCount(), 8);
+  for (const ParticleSystem::Particle& coin : coins.Particles()) {
+    EXPECT_NEAR(glm::distance(coins.PositionOf(coin), coin.position), 0.0f, 1e-5f) << "not pulled yet";
+    EXPECT_NEAR(glm::length(coin.position), 0.5f, 0.05f);
+  }
+  coins.AttractorTarget()->SetPosition({0.0f, 10.0f, 0.0f});
+  world.StepSeconds(0.73);
+  ASSERT_EQ(coins.ParticleCount(), 8);
+  const engine::Vec3 target(0.0f, 10.0f, 0.0f);
+  for (const ParticleSystem::Particle& coin : coins.Particles()) {
+    EXPECT_GT(coin.age, 0.95f);
+    EXPECT_LT(glm::distance(coins.PositionOf(coin), target), 0.02f * glm::distance(coin.position, target))
+        << "all but at the target that moved, just before dying";
+  }
+}
+
+TEST(ParticleSystem, TheShowcasesPuffOfSmokeRemovesItselfOnceItIsOver) {
+  TestWorld world;
+  for (const engine::DataError& error : world.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+  world.Start(1);
+  engine::Ref<engine::SceneObject> found;
+  for (engine::SceneObject* root : world.Scenes().ActiveScene().Roots()) {
+    if (root->Name() == "Puff") found = root;
+  }
+  ASSERT_TRUE(found);
+  world.StepSeconds(2.0);
+  EXPECT_TRUE(found) << "still smoking";
+  world.StepSeconds(1.0);
+  EXPECT_FALSE(found);
 }
 
 }  // namespace
