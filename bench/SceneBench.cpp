@@ -33,7 +33,8 @@ const engine::Template& SoldierTemplate(engine::World& world) {
       "components": [{"type": "Marker"}, {"type": "Marker"}, {"type": "Target"}],
       "children": [{"name": "Body", "components": [{"type": "Marker"}]},
                    {"name": "Gun", "transform": {"position": [0, 1, 0.5]}, "components": [{"type": "Marker"}]}]
-    })", "Soldier")));
+    })",
+                                                                                                  "Soldier")));
   world.Assets().Load(std::move(sources));
   world.Assets().EnableAssets();
   return *world.Assets().FindTemplate("Soldier");
@@ -62,6 +63,17 @@ void GetComponent(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(object.GetComponent<Target>());
 }
 BENCHMARK(GetComponent);
+
+// The match sits on the first of a thousand children: the search ends there.
+void GetComponentInChildrenFindsTheFirst(benchmark::State& state) {
+  engine::LogSink::SetConsoleEnabled(false);
+  engine::World world;
+  const engine::Template& soldier = SoldierTemplate(world);
+  SceneObject& army = SceneObject::Create("Army");
+  for (int i = 0; i < 1000; ++i) engine::Instantiate(soldier, &army.GetTransform());
+  for (auto _ : state) benchmark::DoNotOptimize(army.GetComponentInChildren<Target>());
+}
+BENCHMARK(GetComponentInChildrenFindsTheFirst);
 
 void FrameWith10kEmptyUpdates(benchmark::State& state) {
   engine::LogSink::SetConsoleEnabled(false);
