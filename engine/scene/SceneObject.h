@@ -112,6 +112,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyQueued_ = false;
+  bool pullingOut_ = false;  // DestroyImmediate has begun on it
 };
 
 template <class T>
