@@ -11,23 +11,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CodecTemplate.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
-
-// How a value of type T is read from data, written as JSON and copied into a clone. Specialised
-// for every kind of value a field may hold (see Codec.h); a field of a type without a codec does
-// not compile.
-template <class T>
-struct Codec;
 
 template <class C>
 class TypeBuilder;
 
 // A plain record (a nested settings block) that describes its fields.
 template <class T>
-concept DescribedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<T>& builder) {
+concept DescribedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<T> & builder) {
   T::Describe(builder);
 };
 
@@ -95,15 +90,16 @@ inline constexpr ArgKind kArgKindOf<Color> = ArgKind::Color;
 
 template <class P>
 struct ArgTraits {
-  static_assert(kArgKindOf<P> != ArgKind::None, "methods called from data take a bool, int, float, string, "
-                                                "vector, colour or object pointer");
+  static_assert(kArgKindOf<P> != ArgKind::None,
+                "methods called from data take a bool, int, float, string, "
+                "vector, colour or object pointer");
   static constexpr ArgKind kKind = kArgKindOf<P>;
   // Defined in TypeRegistry.cpp for each kind above.
   static P From(const ArgValue& value);
 };
 
 template <class T>
-  requires std::is_polymorphic_v<T>
+requires std::is_polymorphic_v<T>
 struct ArgTraits<T*> {
   static constexpr ArgKind kKind = ArgKind::Object;
   static T* From(const ArgValue& value) {
@@ -136,20 +132,22 @@ class TypeBuilder {
   }
   template <class R, class A>
   TypeBuilder& Method(std::string name, R (C::*method)(A)) {
-    AddMethod<std::remove_cvref_t<A>>(std::move(name), [method](C& self, auto&& argument) { (self.*method)(argument); });
+    AddMethod<std::remove_cvref_t<A>>(std::move(name),
+                                      [method](C& self, auto&& argument) { (self.*method)(argument); });
     return *this;
   }
   template <class R, class A>
   TypeBuilder& Method(std::string name, R (C::*method)(A) const) {
-    AddMethod<std::remove_cvref_t<A>>(std::move(name), [method](C& self, auto&& argument) { (self.*method)(argument); });
+    AddMethod<std::remove_cvref_t<A>>(std::move(name),
+                                      [method](C& self, auto&& argument) { (self.*method)(argument); });
     return *this;
   }
 
  private:
   template <class Call>
   void AddMethod(std::string name, Call call) {
-    info_.AddMethod(std::make_unique<MethodInfo>(std::move(name), ArgKind::None,
-                                                 [call](void* owner, const ArgValue&) { call(*static_cast<C*>(owner)); }));
+    info_.AddMethod(std::make_unique<MethodInfo>(
+        std::move(name), ArgKind::None, [call](void* owner, const ArgValue&) { call(*static_cast<C*>(owner)); }));
   }
   template <class P, class Call>
   void AddMethod(std::string name, Call call) {
@@ -177,7 +175,7 @@ TypeInfo& TypeRegistry::Register(std::string_view name) {
   TypeInfo& info = Add(std::make_unique<TypeInfo>(
       std::string(name), typeid(T), base, factory, [](Object* object) -> void* { return static_cast<T*>(object); },
       flags));
-  if constexpr (requires(TypeBuilder<T>& builder) { T::Describe(builder); }) {
+  if constexpr (requires(TypeBuilder<T> & builder) { T::Describe(builder); }) {
     TypeBuilder<T> builder(info);
     T::Describe(builder);
   }
@@ -208,11 +206,11 @@ struct TypeRegistrar {
 
 // Registers an engine object class under its unqualified name, with its base class (or void).
 // Put it in the class's .cpp file, at namespace scope.
-#define IRONCOURSE_TYPE(Type, Base)                                                       \
+#define IRONCOURSE_TYPE(Type, Base)                                                               \
   static const ::engine::TypeRegistrar<Type, Base> IRONCOURSE_CONCAT(ironcourseType_, __LINE__) { \
-    ::engine::UnqualifiedTypeName(#Type)                                                  \
+    ::engine::UnqualifiedTypeName(#Type)                                                          \
   }
 
 // The same, under an explicit data name (templates such as Event<int>).
-#define IRONCOURSE_TYPE_NAMED(Name, Type, Base)                                           \
+#define IRONCOURSE_TYPE_NAMED(Name, Type, Base) \
   static const ::engine::TypeRegistrar<Type, Base> IRONCOURSE_CONCAT(ironcourseType_, __LINE__) { Name }
