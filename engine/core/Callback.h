@@ -43,7 +43,8 @@ class Callback {
   // A method that takes fewer arguments than the callback passes (a SimpleEvent-style handler
   // subscribed where values are sent): the values are dropped.
   template <class Owner>
-  requires(sizeof...(Args) > 0) static Callback Of(Owner* owner, void (Owner::*method)()) {
+    requires(sizeof...(Args) > 0)
+  static Callback Of(Owner* owner, void (Owner::*method)()) {
     Callback callback;
     callback.owner_ = owner;
     callback.ownerHandle_ = HandleOf(owner);

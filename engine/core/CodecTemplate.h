@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -33,14 +34,20 @@ inline constexpr bool kIsContainer<std::array<T, N>> = true;
 template <class K, class T, class C, class A>
 inline constexpr bool kIsContainer<std::map<K, T, C, A>> = true;
 
+template <class T>
+inline constexpr bool kIsDescribed = requires {
+  T::Describe(std::declval<TypeBuilder<T>&>());
+};
+
+template <class T>
+inline constexpr bool kIsMath =
+    std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> || std::is_same_v<T, Vec2Int> ||
+    std::is_same_v<T, Vec3Int> || std::is_same_v<T, Quat> || std::is_same_v<T, Color>;
+
 // The kinds engine/core/Codec.h reads.
 template <class T>
-inline constexpr bool kIsPlain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> ||
-                                 std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> || std::is_same_v<T, Vec2Int> ||
-                                 std::is_same_v<T, Vec3Int> || std::is_same_v<T, Quat> || std::is_same_v<T, Color> ||
-                                 kIsContainer<T> || requires(TypeBuilder<T>& type) {
-  T::Describe(type);
-};
+inline constexpr bool kIsPlain =
+    std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || kIsMath<T> || kIsContainer<T> || kIsDescribed<T>;
 
 }  // namespace codec_kinds
 

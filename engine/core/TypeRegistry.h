@@ -22,7 +22,7 @@ class TypeBuilder;
 
 // A plain record (a nested settings block) that describes its fields.
 template <class T>
-concept DescribedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<T> & builder) {
+concept DescribedRecord = !std::is_base_of_v<Object, T> && requires(TypeBuilder<T>& builder) {
   T::Describe(builder);
 };
 
@@ -90,16 +90,15 @@ inline constexpr ArgKind kArgKindOf<Color> = ArgKind::Color;
 
 template <class P>
 struct ArgTraits {
-  static_assert(kArgKindOf<P> != ArgKind::None,
-                "methods called from data take a bool, int, float, string, "
-                "vector, colour or object pointer");
+  static_assert(kArgKindOf<P> != ArgKind::None, "methods called from data take a bool, int, float, string, "
+                                                "vector, colour or object pointer");
   static constexpr ArgKind kKind = kArgKindOf<P>;
   // Defined in TypeRegistry.cpp for each kind above.
   static P From(const ArgValue& value);
 };
 
 template <class T>
-requires std::is_polymorphic_v<T>
+  requires std::is_polymorphic_v<T>
 struct ArgTraits<T*> {
   static constexpr ArgKind kKind = ArgKind::Object;
   static T* From(const ArgValue& value) {
@@ -132,22 +131,20 @@ class TypeBuilder {
   }
   template <class R, class A>
   TypeBuilder& Method(std::string name, R (C::*method)(A)) {
-    AddMethod<std::remove_cvref_t<A>>(std::move(name),
-                                      [method](C& self, auto&& argument) { (self.*method)(argument); });
+    AddMethod<std::remove_cvref_t<A>>(std::move(name), [method](C& self, auto&& argument) { (self.*method)(argument); });
     return *this;
   }
   template <class R, class A>
   TypeBuilder& Method(std::string name, R (C::*method)(A) const) {
-    AddMethod<std::remove_cvref_t<A>>(std::move(name),
-                                      [method](C& self, auto&& argument) { (self.*method)(argument); });
+    AddMethod<std::remove_cvref_t<A>>(std::move(name), [method](C& self, auto&& argument) { (self.*method)(argument); });
     return *this;
   }
 
  private:
   template <class Call>
   void AddMethod(std::string name, Call call) {
-    info_.AddMethod(std::make_unique<MethodInfo>(
-        std::move(name), ArgKind::None, [call](void* owner, const ArgValue&) { call(*static_cast<C*>(owner)); }));
+    info_.AddMethod(std::make_unique<MethodInfo>(std::move(name), ArgKind::None,
+                                                 [call](void* owner, const ArgValue&) { call(*static_cast<C*>(owner)); }));
   }
   template <class P, class Call>
   void AddMethod(std::string name, Call call) {
@@ -175,7 +172,7 @@ TypeInfo& TypeRegistry::Register(std::string_view name) {
   TypeInfo& info = Add(std::make_unique<TypeInfo>(
       std::string(name), typeid(T), base, factory, [](Object* object) -> void* { return static_cast<T*>(object); },
       flags));
-  if constexpr (requires(TypeBuilder<T> & builder) { T::Describe(builder); }) {
+  if constexpr (requires(TypeBuilder<T>& builder) { T::Describe(builder); }) {
     TypeBuilder<T> builder(info);
     T::Describe(builder);
   }
@@ -206,11 +203,11 @@ struct TypeRegistrar {
 
 // Registers an engine object class under its unqualified name, with its base class (or void).
 // Put it in the class's .cpp file, at namespace scope.
-#define IRONCOURSE_TYPE(Type, Base)                                                               \
+#define IRONCOURSE_TYPE(Type, Base)                                                       \
   static const ::engine::TypeRegistrar<Type, Base> IRONCOURSE_CONCAT(ironcourseType_, __LINE__) { \
-    ::engine::UnqualifiedTypeName(#Type)                                                          \
+    ::engine::UnqualifiedTypeName(#Type)                                                  \
   }
 
 // The same, under an explicit data name (templates such as Event<int>).
-#define IRONCOURSE_TYPE_NAMED(Name, Type, Base) \
+#define IRONCOURSE_TYPE_NAMED(Name, Type, Base)                                           \
   static const ::engine::TypeRegistrar<Type, Base> IRONCOURSE_CONCAT(ironcourseType_, __LINE__) { Name }

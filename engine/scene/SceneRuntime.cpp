@@ -32,7 +32,8 @@ constexpr std::uint32_t kListCallbacks[Component::kListCount] = {
 }  // namespace
 
 SceneRuntime::SceneRuntime()
-    : active_(std::make_unique<Scene>("Untitled", -1)), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    : active_(std::make_unique<Scene>("Untitled", -1)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
   if (gCurrent != nullptr) throw std::logic_error("only one scene runtime may exist at a time");
   gCurrent = this;
 }
@@ -66,8 +67,8 @@ void SceneRuntime::LoadSceneNow(int buildIndex) {
 }
 
 SceneObject& SceneRuntime::Place(std::unique_ptr<SceneObject> root, Transform* parent) {
-  SceneObject& placed =
-      parent != nullptr ? parent->Owner().AdoptChild(std::move(root)) : active_->AdoptRoot(std::move(root));
+  SceneObject& placed = parent != nullptr ? parent->Owner().AdoptChild(std::move(root))
+                                          : active_->AdoptRoot(std::move(root));
   placed.RefreshActiveInHierarchy();
   SyncTree(placed);
   return placed;
