@@ -105,7 +105,7 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;
   SceneObject* parent_ = nullptr;
-  Scene* scene_ = nullptr;     // set on roots only
+  Scene* scene_ = nullptr;  // set on roots only
   std::size_t rootIndex_ = 0;  // place among the scene's roots
   int tag_ = 0;
   int layer_ = 0;
