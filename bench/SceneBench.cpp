@@ -63,6 +63,17 @@ void GetComponent(benchmark::State& state) {
 }
 BENCHMARK(GetComponent);
 
+// The match sits on the first of a thousand children: the search ends there.
+void GetComponentInChildrenFindsTheFirst(benchmark::State& state) {
+  engine::LogSink::SetConsoleEnabled(false);
+  engine::World world;
+  const engine::Template& soldier = SoldierTemplate(world);
+  SceneObject& army = SceneObject::Create("Army");
+  for (int i = 0; i < 1000; ++i) engine::Instantiate(soldier, &army.GetTransform());
+  for (auto _ : state) benchmark::DoNotOptimize(army.GetComponentInChildren<Target>());
+}
+BENCHMARK(GetComponentInChildrenFindsTheFirst);
+
 void FrameWith10kEmptyUpdates(benchmark::State& state) {
   engine::LogSink::SetConsoleEnabled(false);
   engine::World world;

@@ -10,6 +10,7 @@
 #include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/Object.h"
 #include "engine/platform/AppDataDirectory.h"
 #include "game/core/Dispatcher.h"
 #include "game/core/SimpleEvent.h"
@@ -27,14 +28,22 @@ struct Listener {
   void Heard() { ++heard; }
 };
 
+// Subscribers that are engine objects, as components are: each call also checks that they exist.
+struct ObjectListener : engine::Object {
+  int heard = 0;
+  void Heard() { ++heard; }
+};
+
+template <class Subscriber>
 void RaiseWithTenSubscribers(benchmark::State& state) {
   SimpleEvent channel;
-  std::vector<Listener> listeners(10);
-  for (Listener& listener : listeners) channel.Subscribe(&listener, &Listener::Heard);
+  std::vector<Subscriber> listeners(10);
+  for (Subscriber& listener : listeners) channel.Subscribe(&listener, &Subscriber::Heard);
   for (auto _ : state) channel.Invoke();
   benchmark::DoNotOptimize(listeners.front().heard);
 }
-BENCHMARK(RaiseWithTenSubscribers);
+BENCHMARK_TEMPLATE(RaiseWithTenSubscribers, Listener);
+BENCHMARK_TEMPLATE(RaiseWithTenSubscribers, ObjectListener);
 
 void VariableWriteWithTenObservers(benchmark::State& state) {
   IntVariable variable;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "engine/assets/PersistentCall.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -30,48 +30,35 @@ ArgValue ToArgValue(const T& value) {
 // in data order), then the listeners added at run time, in the order they were added. A listener
 // added twice runs twice; RemoveListener takes away every registration of that handler. A change
 // made while the list runs takes effect from the next run. Wired calls receive the first value.
+// Listeners whose owner has been destroyed are skipped and dropped (see Multicast).
 template <class... Args>
 class ListenerList {
  public:
   PersistentCallList responses;
 
-  void AddListener(const Callback<Args...>& callback) {
-    auto next = std::make_shared<List>(Current());
-    next->push_back(callback);
-    listeners_ = std::move(next);
-  }
-
-  void RemoveListener(const Callback<Args...>& callback) {
-    auto next = std::make_shared<List>(Current());
-    std::erase_if(*next, [&](const Callback<Args...>& held) { return held.SameHandler(callback); });
-    listeners_ = std::move(next);
-  }
+  void AddListener(const Callback<Args...>& callback) { listeners_.Add(callback); }
+  void RemoveListener(const Callback<Args...>& callback) { listeners_.RemoveAll(callback); }
+  std::size_t ListenerCount() const { return listeners_.Count(); }
 
   void Invoke(Args... args) const {
-    const std::shared_ptr<const List> snapshot = listeners_;
-    if constexpr (sizeof...(Args) == 0) {
-      responses.Invoke();
-    } else {
-      responses.Invoke(FirstArgument(args...));
-    }
-    if (snapshot == nullptr) return;
-    for (const Callback<Args...>& callback : *snapshot) callback(args...);
+    listeners_.InvokeAfter(
+        [&] {
+          if constexpr (sizeof...(Args) == 0) {
+            responses.Invoke();
+          } else {
+            responses.Invoke(FirstArgument(args...));
+          }
+        },
+        args...);
   }
 
  private:
-  using List = std::vector<Callback<Args...>>;
-
-  const List& Current() const {
-    static const List kEmpty;
-    return listeners_ != nullptr ? *listeners_ : kEmpty;
-  }
-
   template <class First, class... Rest>
   static ArgValue FirstArgument(const First& first, const Rest&...) {
     return ToArgValue(first);
   }
 
-  std::shared_ptr<const List> listeners_;
+  Multicast<Args...> listeners_;
 };
 
 // In data, a listener list is its wired calls (see PersistentCall).

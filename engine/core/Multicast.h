@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -9,12 +12,14 @@ namespace engine {
 
 // A list of callbacks run in the order they were added, the way a multicast delegate behaves:
 // a handler added twice runs twice; Remove takes away its most recently added registration; a
-// change made while the list runs takes effect from the next run. Main thread only.
+// change made while the list runs takes effect from the next run. A handler whose owner (an
+// engine Object) has been destroyed is skipped, and the list drops it after that run or at the
+// next change. Main thread only.
 template <class... Args>
 class Multicast {
  public:
   void Add(const Callback<Args...>& callback) {
-    auto next = std::make_shared<List>(*Current());
+    std::shared_ptr<List> next = LiveCopy();
     next->push_back(callback);
     list_ = std::move(next);
   }
@@ -25,14 +30,11 @@ class Multicast {
   }
 
   void Remove(const Callback<Args...>& callback) {
-    const List& current = *Current();
-    for (std::size_t i = current.size(); i-- > 0;) {
-      if (!current[i].SameHandler(callback)) continue;
-      auto next = std::make_shared<List>(current);
-      next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-      list_ = std::move(next);
-      return;
-    }
+    std::shared_ptr<List> next = LiveCopy();
+    const auto last = std::find_if(next->rbegin(), next->rend(),
+                                   [&](const Callback<Args...>& held) { return held.SameHandler(callback); });
+    if (last != next->rend()) next->erase(std::next(last).base());
+    list_ = std::move(next);
   }
 
   template <class Owner, class Method>
@@ -40,25 +42,51 @@ class Multicast {
     Remove(Callback<Args...>::Of(owner, method));
   }
 
+  // Takes away every registration of the handler.
+  void RemoveAll(const Callback<Args...>& callback) {
+    std::shared_ptr<List> next = LiveCopy();
+    std::erase_if(*next, [&](const Callback<Args...>& held) { return held.SameHandler(callback); });
+    list_ = std::move(next);
+  }
+
   void Clear() { list_.reset(); }
   bool HasHandlers() const { return list_ != nullptr && !list_->empty(); }
   std::size_t Count() const { return list_ != nullptr ? list_->size() : 0; }
 
   void Invoke(Args... args) const {
+    InvokeAfter([] {}, args...);
+  }
+
+  // Runs `first`, then the handlers as they stood before `first` ran: what `first` adds or
+  // removes waits for the next run, like any change made during a run.
+  template <class First>
+  void InvokeAfter(First&& first, Args... args) const {
     const std::shared_ptr<const List> snapshot = list_;
+    first();
     if (snapshot == nullptr) return;
-    for (const Callback<Args...>& callback : *snapshot) callback(args...);
+    bool ownerGone = false;
+    for (const Callback<Args...>& callback : *snapshot) {
+      if (!callback.TryInvoke(args...)) ownerGone = true;
+    }
+    // Dropping what can never run again changes nothing a caller could hear.
+    if (ownerGone) list_ = LiveCopy();
   }
 
  private:
   using List = std::vector<Callback<Args...>>;
 
-  std::shared_ptr<const List> Current() const {
-    static const std::shared_ptr<const List> kEmpty = std::make_shared<List>();
-    return list_ != nullptr ? list_ : kEmpty;
+  // The current handlers without those whose owner is gone: every change starts from it, so
+  // changing the list also forgets the dead.
+  std::shared_ptr<List> LiveCopy() const {
+    auto copy = std::make_shared<List>();
+    if (list_ == nullptr) return copy;
+    copy->reserve(list_->size() + 1);
+    std::copy_if(list_->begin(), list_->end(), std::back_inserter(*copy),
+                 [](const Callback<Args...>& held) { return held.OwnerExists(); });
+    return copy;
   }
 
-  std::shared_ptr<const List> list_;
+  mutable std::shared_ptr<const List> list_;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <vector>
 
 namespace engine {
+
+constinit detail::HandleGenerations detail::gHandleGenerations;
+
 namespace {
 
 // Slots hold the current generation; a slot is reused with the next generation, so stale
@@ -14,6 +17,7 @@ struct HandleTable {
   ObjectHandle Acquire() {
     if (freeSlots.empty()) {
       generations.push_back(1);
+      detail::gHandleGenerations = {generations.data(), generations.size()};
       return {static_cast<std::uint32_t>(generations.size() - 1), 1};
     }
     const std::uint32_t slot = freeSlots.back();
@@ -27,8 +31,9 @@ struct HandleTable {
   }
 };
 
+// Never destroyed: objects owned by other statics may go after it at exit.
 HandleTable& Table() {
-  static HandleTable table;
+  static HandleTable& table = *new HandleTable;
   return table;
 }
 
@@ -44,11 +49,5 @@ Object::Object() : id_(NextId()), handle_(Table().Acquire()) {}
 Object::Object(std::string name) : name_(std::move(name)), id_(NextId()), handle_(Table().Acquire()) {}
 
 Object::~Object() { Table().Release(handle_); }
-
-bool Object::IsAlive(ObjectHandle handle) {
-  const HandleTable& table = Table();
-  return handle.slot != 0 && handle.slot < table.generations.size() &&
-         table.generations[handle.slot] == handle.generation;
-}
 
 }  // namespace engine

@@ -11,16 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CodecTemplate.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
-
-// How a value of type T is read from data, written as JSON and copied into a clone. Specialised
-// for every kind of value a field may hold (see Codec.h); a field of a type without a codec does
-// not compile.
-template <class T>
-struct Codec;
 
 template <class C>
 class TypeBuilder;

@@ -23,7 +23,19 @@
 #include "engine/tween/BodyMover.h"
 
 namespace engine {
+
+// Which transforms moved since the physics world last mirrored them. It is the world's own flag:
+// game code has HasChanged for itself, and neither clears the other's.
+class PhysicsTransformSync {
+ public:
+  static bool Moved(const Transform& transform) { return transform.movedForPhysics_; }
+  static void MarkSynced(Transform& transform) { transform.movedForPhysics_ = false; }
+};
+
 namespace {
+
+bool MovedSinceSync(const Transform& transform) { return PhysicsTransformSync::Moved(transform); }
+void MarkSynced(Transform& transform) { PhysicsTransformSync::MarkSynced(transform); }
 
 // Tweens of rigid bodies move them as kinematic moves, so what they push is pushed; objects without
 // a body just move.
@@ -78,10 +90,10 @@ Rigidbody* BodyFor(const Collider& collider) {
 
 // Once everything that mirrors them is synced.
 void ClearChanged(RigidbodySimulation& simulation) {
-  simulation.object->GetTransform().SetHasChanged(false);
-  for (Collider* trigger : simulation.triggers) trigger->GetTransform().SetHasChanged(false);
+  MarkSynced(simulation.object->GetTransform());
+  for (Collider* trigger : simulation.triggers) MarkSynced(trigger->GetTransform());
   if (!simulation.solidsBelow) return;
-  for (Collider* solid : simulation.solids) solid->GetTransform().SetHasChanged(false);
+  for (Collider* solid : simulation.solids) MarkSynced(solid->GetTransform());
 }
 
 bool HasBodyAbove(const SceneObject& object) {
@@ -156,12 +168,12 @@ void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
   for (RigidbodySimulation* body : bodies_) SyncBody(*body, applyMoves);
   for (Standalone& standalone : standalone_) {
     if (standalone.ridesBody) continue;
-    if (standalone.object->Layer() != standalone.filterLayer || standalone.object->GetTransform().HasChanged()) {
+    if (standalone.object->Layer() != standalone.filterLayer || MovedSinceSync(standalone.object->GetTransform())) {
       SyncStandalone(standalone);
       synced_.push_back(&standalone.object->GetTransform());
     }
   }
-  for (Transform* transform : std::exchange(synced_, {})) transform->SetHasChanged(false);
+  for (Transform* transform : std::exchange(synced_, {})) MarkSynced(*transform);
   Rehome();
 }
 
@@ -178,7 +190,7 @@ void PhysicsWorld::Rehome() {
 
 void PhysicsWorld::SyncBody(RigidbodySimulation& simulation, bool applyMoves) {
   Rigidbody& body = *simulation.owner;
-  const bool moved = simulation.object->GetTransform().HasChanged();
+  const bool moved = MovedSinceSync(simulation.object->GetTransform());
   bool reshape = simulation.object->Layer() != simulation.filterLayer;
   if (moved) {
     const int depth = DepthOf(*simulation.object);
@@ -187,7 +199,7 @@ void PhysicsWorld::SyncBody(RigidbodySimulation& simulation, bool applyMoves) {
   }
   if (moved || simulation.solidsBelow) {
     for (Collider* solid : simulation.solids) {
-      if (!solid->GetTransform().HasChanged()) continue;
+      if (!MovedSinceSync(solid->GetTransform())) continue;
       CheckBodyOf(*solid);
       const ColliderSimulation& shape = *solid->Simulation();
       reshape = reshape || ShapeScaleOf(*solid) != shape.shapeScale ||
@@ -211,7 +223,7 @@ void PhysicsWorld::SyncStandalone(Standalone& standalone) {
     standalone.filterLayer = standalone.object->Layer();
     Readd(*simulation.object);
   }
-  if (!standalone.object->GetTransform().HasChanged()) return;
+  if (!MovedSinceSync(standalone.object->GetTransform())) return;
   CheckBodyOf(collider);
   const btTransform pose = ShapePoseFromTransform(collider);
   const bool rescaled = ShapeScaleOf(collider) != simulation.shapeScale;
@@ -240,7 +252,7 @@ void PhysicsWorld::WriteBack() {
   for (RigidbodySimulation* body : bodies_) {
     if (body->body->isKinematicObject()) {
       if (!std::exchange(body->moved, false)) continue;
-    } else if (!body->body->isActive() && !(body->nested && body->object->GetTransform().HasChanged())) {
+    } else if (!body->body->isActive() && !(body->nested && MovedSinceSync(body->object->GetTransform()))) {
       // Asleep, and not moved along by a body above written back before it.
       continue;
     }
@@ -450,9 +462,9 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
   const float mass = std::max(body.Mass(), Rigidbody::kSmallestMass);
   // A zero mass makes Bullet flag the body static; the flags are set afterwards.
   bulletBody.setMassProps(kinematic ? 0.0f : mass, kinematic ? btVector3(0, 0, 0) : simulation.unitInertia * mass);
-  int flags = bulletBody.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                                 btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                 btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  int flags =
+      bulletBody.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                         btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   // The colliders of a compound may differ in material: its contacts look them up point by point.
   if (simulation.compound) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -539,12 +551,13 @@ void PhysicsWorld::BuildConstraint(Joint& joint) {
   }
   if (!simulation.framesTaken) TakeFrames(joint, *own, connected);
   const RigidbodySimulation& ownBody = *own->Simulation();
-  btRigidBody& connectedBody = connected != nullptr ? *connected->Simulation()->body : btTypedConstraint::getFixedBody();
+  btRigidBody& connectedBody =
+      connected != nullptr ? *connected->Simulation()->body : btTypedConstraint::getFixedBody();
   const btTransform inConnected = connected != nullptr
                                       ? connected->Simulation()->principal.inverse() * simulation.inConnectedObject
                                       : simulation.inConnectedObject;
-  simulation.constraint =
-      joint.CreateConstraint(*ownBody.body, connectedBody, ownBody.principal.inverse() * simulation.inOwnObject, inConnected);
+  simulation.constraint = joint.CreateConstraint(*ownBody.body, connectedBody,
+                                                 ownBody.principal.inverse() * simulation.inOwnObject, inConnected);
   bullet_->world->addConstraint(simulation.constraint.get(), !joint.EnableCollision());
   ownBody.body->activate(true);
   if (connected != nullptr) connectedBody.activate(true);

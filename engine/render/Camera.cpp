@@ -12,26 +12,17 @@ namespace engine {
 
 IRONCOURSE_TYPE(Camera, Component);
 
-namespace {
-
-std::vector<Camera*>& EnabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-
-}  // namespace
-
 Camera* Camera::Main() {
-  for (Camera* camera : EnabledCameras()) {
+  for (Camera* camera : EnabledInstances<Camera>::All()) {
     if (camera->CompareTag("MainCamera")) return camera;
   }
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return EnabledCameras(); }
+const std::vector<Camera*>& Camera::AllCameras() { return EnabledInstances<Camera>::All(); }
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnEnable() { EnabledInstances<Camera>::Add(*this, enabledSlot_); }
+void Camera::OnDisable() { EnabledInstances<Camera>::Remove(enabledSlot_); }
 
 void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 1e-3f, 179.0f); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ray.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledInstances.h"
 
 namespace engine {
 
@@ -85,6 +86,7 @@ class Camera final : public Component {
   Color backgroundColor_{0.192f, 0.302f, 0.475f, 1.0f};
   float depth_ = 0.0f;
   LayerMask cullingMask_ = LayerMask::Everything();
+  EnabledInstances<Camera>::Slot enabledSlot_;
 };
 
 }  // namespace engine

@@ -10,21 +10,15 @@ namespace engine {
 
 IRONCOURSE_TYPE(Light, Component);
 
-namespace {
-
-std::vector<Light*>& EnabledLights() {
-  static std::vector<Light*> lights;
-  return lights;
+Light* Light::Sun() {
+  const std::vector<Light*>& lights = EnabledInstances<Light>::All();
+  return lights.empty() ? nullptr : lights.front();
 }
-
-}  // namespace
-
-Light* Light::Sun() { return EnabledLights().empty() ? nullptr : EnabledLights().front(); }
 
 Vec3 Light::Direction() const { return GetTransform().Forward(); }
 
-void Light::OnEnable() { EnabledLights().push_back(this); }
-void Light::OnDisable() { std::erase(EnabledLights(), this); }
+void Light::OnEnable() { EnabledInstances<Light>::Add(*this, enabledSlot_); }
+void Light::OnDisable() { EnabledInstances<Light>::Remove(enabledSlot_); }
 
 void Light::Describe(TypeBuilder<Light>& type) {
   type.Field("color", &Light::color_).Field("intensity", &Light::intensity_);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledInstances.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ class Light final : public Component {
  private:
   Color color_ = Color::White();
   float intensity_ = 1.0f;
+  EnabledInstances<Light>::Slot enabledSlot_;
 };
 
 }  // namespace engine

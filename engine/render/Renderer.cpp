@@ -11,30 +11,10 @@ namespace engine {
 
 IRONCOURSE_TYPE(Renderer, Component);
 
-namespace {
+const std::vector<Renderer*>& Renderer::AllRenderers() { return EnabledInstances<Renderer>::All(); }
 
-std::vector<Renderer*>& EnabledRenderers() {
-  static std::vector<Renderer*> renderers;
-  return renderers;
-}
-
-}  // namespace
-
-const std::vector<Renderer*>& Renderer::AllRenderers() { return EnabledRenderers(); }
-
-void Renderer::OnEnable() {
-  registryIndex_ = EnabledRenderers().size();
-  EnabledRenderers().push_back(this);
-}
-
-void Renderer::OnDisable() {
-  // Swap with the last one: thousands of renderers go at once when a level is torn down.
-  std::vector<Renderer*>& renderers = EnabledRenderers();
-  Renderer* last = renderers.back();
-  renderers[registryIndex_] = last;
-  last->registryIndex_ = registryIndex_;
-  renderers.pop_back();
-}
+void Renderer::OnEnable() { EnabledInstances<Renderer>::Add(*this, enabledSlot_); }
+void Renderer::OnDisable() { EnabledInstances<Renderer>::Remove(enabledSlot_); }
 
 bool Renderer::IsVisibleFrom(const Camera& camera) const { return IsVisibleFrom(camera.View()); }
 

@@ -6,6 +6,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EnabledInstances.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ class TypeBuilder;
 // mask holds their layer and whose view their bounds touch.
 class Renderer : public Component {
  public:
-  // Enabled renderers of the loaded scenes.
+  // Enabled renderers of the loaded scenes, in the order they were enabled.
   static const std::vector<Renderer*>& AllRenderers();
 
   Material* SharedMaterial() const { return material_; }
@@ -55,7 +56,7 @@ class Renderer : public Component {
  private:
   Material* material_ = nullptr;
   MaterialPropertyBlock block_;
-  std::size_t registryIndex_ = 0;
+  EnabledInstances<Renderer>::Slot enabledSlot_;
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullpt
 SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                          Transform* parent = nullptr);
 
-// Destroys at the end of the frame (nothing for nullptr).
+// Destroys at the end of the frame (nothing for nullptr). To replace a whole tree within the frame
+// (gone from lookups at once), see SceneRuntime::DestroyImmediate.
 void Destroy(SceneObject* object);
 void Destroy(Component* component);
 // The object (its root) survives scene loads.

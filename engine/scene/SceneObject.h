@@ -97,8 +97,9 @@ class SceneObject final : public Object {
   static T* As(Component& component);
   template <class T, class Visit>
   void VisitComponents(Visit&& visit) const;
+  // Visits matches in hierarchy order while `visit` returns true; false when `visit` stopped it.
   template <class T, class Visit>
-  void VisitDescendants(bool includeInactive, Visit&& visit) const;
+  bool VisitDescendants(bool includeInactive, Visit&& visit) const;
 
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -111,6 +112,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyQueued_ = false;
+  bool pullingOut_ = false;  // DestroyImmediate has begun on it
 };
 
 template <class T>
@@ -166,21 +168,22 @@ std::vector<T*> SceneObject::GetComponents() const {
 }
 
 template <class T, class Visit>
-void SceneObject::VisitDescendants(bool includeInactive, Visit&& visit) const {
-  if (!includeInactive && !activeInHierarchy_) return;
+bool SceneObject::VisitDescendants(bool includeInactive, Visit&& visit) const {
+  if (!includeInactive && !activeInHierarchy_) return true;
   bool goOn = true;
   VisitComponents<T>([&](T* match) { return goOn = visit(match); });
-  if (!goOn) return;
+  if (!goOn) return false;
   for (const auto& child : children_) {
-    child->VisitDescendants<T>(includeInactive, visit);
+    if (!child->VisitDescendants<T>(includeInactive, visit)) return false;
   }
+  return true;
 }
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
   VisitDescendants<T>(includeInactive, [&](T* match) {
-    if (found == nullptr) found = match;
+    found = match;
     return false;
   });
   return found;

@@ -75,13 +75,33 @@ SceneObject& SceneRuntime::Place(std::unique_ptr<SceneObject> root, Transform* p
 }
 
 void SceneRuntime::Destroy(SceneObject& object) {
+  if (object.destroyQueued_) return;
   if (!object.IsLive()) {
     LogSink::Error("Destroy of \"" + object.Name() + "\" refused: it is not in a loaded scene");
     return;
   }
-  if (object.destroyQueued_) return;
   object.destroyQueued_ = true;
   doomed_.push_back({&object, nullptr});
+}
+
+void SceneRuntime::DestroyImmediate(SceneObject& object) {
+  // Already on its way out: being pulled out, or inside a tree that was.
+  if (object.pullingOut_ || (object.destroyQueued_ && !object.IsLive())) return;
+  if (!object.IsLive()) {
+    LogSink::Error("DestroyImmediate of \"" + object.Name() + "\" refused: it is not in a loaded scene");
+    return;
+  }
+  object.pullingOut_ = true;
+  std::vector<SceneObject*> objects;
+  CollectTree(object, objects);
+  for (SceneObject* member : objects) member->destroyQueued_ = true;
+  doomed_.push_back({&object, nullptr});
+  object.SetActive(false);
+  pulledOut_.push_back(object.parent_ != nullptr ? object.parent_->ReleaseChild(object)
+                                                 : object.scene_->ReleaseRoot(object));
+  // A component that a disable callback enabled again stops here, unheard, like one attached
+  // during a teardown.
+  Silence(object);
 }
 
 void SceneRuntime::Destroy(Component& component) {
@@ -170,6 +190,11 @@ void SceneRuntime::EndOfFrame() {
 }
 
 void SceneRuntime::DestroyAll() {
+  while (!pulledOut_.empty()) {
+    SceneObject& tree = *pulledOut_.back();
+    TearDown(tree);
+    Free(tree);
+  }
   Clear(*active_);
   Clear(*persistent_);
   doomed_.clear();
@@ -277,6 +302,21 @@ void SceneRuntime::TearDown(Component& component) {
 
 void SceneRuntime::Free(SceneObject& object) {
   // Whatever a teardown callback attached below the object goes with it, unheard.
+  Silence(object);
+  std::unique_ptr<SceneObject> freed;
+  if (object.parent_ != nullptr) {
+    freed = object.parent_->ReleaseChild(object);
+  } else if (object.scene_ != nullptr) {
+    freed = object.scene_->ReleaseRoot(object);
+  } else {
+    const auto held = std::find_if(pulledOut_.begin(), pulledOut_.end(),
+                                   [&](const std::unique_ptr<SceneObject>& tree) { return tree.get() == &object; });
+    freed = std::move(*held);
+    pulledOut_.erase(held);
+  }
+}
+
+void SceneRuntime::Silence(SceneObject& object) {
   std::vector<SceneObject*> objects;
   CollectTree(object, objects);
   for (Component* component : ComponentsOf(objects)) {
@@ -285,8 +325,6 @@ void SceneRuntime::Free(SceneObject& object) {
       Unregister(*component);
     }
   }
-  const std::unique_ptr<SceneObject> held =
-      object.parent_ != nullptr ? object.parent_->ReleaseChild(object) : object.scene_->ReleaseRoot(object);
 }
 
 void SceneRuntime::Clear(Scene& scene) {

@@ -60,6 +60,13 @@ class SceneRuntime {
   // Queues for the end of the frame; until then the object or component exists and runs.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
+  // For replacing a whole tree within a frame (the previous level by the next): deactivates the
+  // object now (its enabled components get OnDisable), then takes it out of its parent and its
+  // scene, so nothing of it runs or is found for the rest of the frame, and destroys it at the end
+  // of the frame as Destroy does. Its memory stays until then, so callers up the stack that belong
+  // to the tree (a component whose event led here) stay safe. The tree is sealed meanwhile:
+  // nothing moves into or out of it, and Destroy calls on its members are already answered.
+  void DestroyImmediate(SceneObject& object);
   void DontDestroyOnLoad(SceneObject& object);
 
   // Frame phases, in frame order (the application's frame loop calls them).
@@ -108,6 +115,7 @@ class SceneRuntime {
   void TearDown(SceneObject& object);
   void TearDown(Component& component);
   void Free(SceneObject& object);
+  void Silence(SceneObject& object);
   void Clear(Scene& scene);
 
   std::unique_ptr<Scene> active_;
@@ -117,6 +125,7 @@ class SceneRuntime {
   CallbackList lists_[Component::kListCount];
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Doomed> doomed_;
+  std::vector<std::unique_ptr<SceneObject>> pulledOut_;  // trees taken out by DestroyImmediate
   std::vector<SceneObserver*> observers_;
   std::uint64_t lifecycleRevision_ = 0;
 };

@@ -236,6 +236,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::MarkWorldDirty() {
   worldDirty_ = true;
   hasChanged_ = true;
+  movedForPhysics_ = true;
   for (const auto& child : Owner().children_) child->transform_.MarkWorldDirty();
 }
 

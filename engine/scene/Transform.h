@@ -71,13 +71,15 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
 
-  // Set whenever the world pose of this transform changes; whoever mirrors it clears it.
+  // Set whenever the world pose of this transform changes; game code that watches it clears it.
+  // The physics world keeps a flag of its own, so neither hides a move from the other.
   bool HasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
  private:
   friend class SceneObject;
   friend class ObjectCloner;
+  friend class PhysicsTransformSync;  // reads and clears movedForPhysics_
 
   Transform() = default;
 
@@ -91,6 +93,7 @@ class Transform final : public Component {
   mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldDirty_ = true;
   bool hasChanged_ = true;
+  bool movedForPhysics_ = true;
 };
 
 }  // namespace engine

@@ -28,12 +28,14 @@ class EventChannel : public EventChannelBase {
 
   // No duplicate check: a handler subscribed twice runs twice.
   void Subscribe(const Handler& handler) {
+    ForgetDestroyedOwners();
     listeners.push_back(handler);
     eventHappen.AddListener(handler);
   }
 
   // Every registration of the handler leaves the listener list; the first leaves `listeners`.
   void Unsubscribe(const Handler& handler) {
+    ForgetDestroyedOwners();
     const auto first = std::find_if(listeners.begin(), listeners.end(),
                                     [&](const Handler& held) { return held.SameHandler(handler); });
     if (first != listeners.end()) listeners.erase(first);
@@ -52,6 +54,13 @@ class EventChannel : public EventChannelBase {
   static void Describe(engine::TypeBuilder<EventChannel>& type) {
     type.Field("eventHappen", &EventChannel::eventHappen);
     if constexpr (sizeof...(Args) <= 1) type.Method("Invoke", &EventChannel::Invoke);
+  }
+
+ private:
+  // A subscription ends with its owner: the listener list skips and drops such handlers, and the
+  // record forgets them at the next change.
+  void ForgetDestroyedOwners() {
+    std::erase_if(listeners, [](const Handler& held) { return !held.OwnerExists(); });
   }
 };
 

@@ -58,6 +58,17 @@ TEST_F(ComponentLookup, InChildrenSkipsInactiveObjectsUnlessAsked) {
   EXPECT_NE(car.GetComponentInChildren<TurboEngine>(true), nullptr);
 }
 
+TEST_F(ComponentLookup, InChildrenTheFirstMatchIsTheFirstInHierarchyOrder) {
+  SceneObject& spare = SceneObject::Create("Spare", &front.GetTransform());
+  spare.AddComponent<TurboEngine>();
+  spare.AddComponent<Wheel>();
+  EXPECT_EQ(car.GetComponentInChildren<Engine>(), car.GetComponent<Engine>()) << "the object itself first";
+  EXPECT_EQ(car.GetComponentInChildren<Wheel>(true), front.GetComponent<Wheel>()) << "then a child before its children";
+  EXPECT_EQ(car.GetComponentInChildren<TurboEngine>(true), spare.GetComponent<TurboEngine>())
+      << "and a child's whole branch before the next child";
+  EXPECT_EQ(car.GetComponentInChildren<Wheel>(true), car.GetComponentsInChildren<Wheel>(true).front());
+}
+
 TEST_F(ComponentLookup, InParentsStartsWithTheObjectItself) {
   EXPECT_EQ(front.GetComponentInParent<Engine>(), car.GetComponent<Engine>());
   EXPECT_EQ(back.GetComponentInParent<Engine>(), back.GetComponent<TurboEngine>());

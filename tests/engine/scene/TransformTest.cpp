@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "support/MathExpect.h"
 #include "support/TestWorld.h"
@@ -12,7 +13,6 @@ using engine::Transform;
 using engine::Vec3;
 using testing_support::TestWorld;
 using testing_support::VecNear;
-
 
 class TransformTest : public testing::Test {
  protected:
@@ -109,6 +109,23 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheSubtree) {
   EXPECT_FALSE(object.ActiveInHierarchy());
   parent.SetActive(true);
   EXPECT_TRUE(object.ActiveInHierarchy());
+}
+
+// HasChanged belongs to game code; the physics world watches moves through a flag of its own.
+TEST_F(TransformTest, HasChangedIsNeitherClearedByPhysicsNorHidesMovesFromIt) {
+  Transform& wall = SceneObject::Create("Wall").GetTransform();
+  wall.Owner().AddComponent<engine::BoxCollider>();
+  wall.SetPosition({0, 0, 5});
+  world.StepFrames(3);
+  EXPECT_TRUE(wall.HasChanged()) << "physics steps leave the game's flag alone";
+
+  wall.SetHasChanged(false);
+  wall.SetPosition({0, 0, 10});
+  wall.SetHasChanged(false);
+  engine::Physics::SyncTransforms();
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({0, 0, 0}, engine::Directions::Forward, hit, 100.0f));
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f) << "physics saw the move the game's flag no longer shows";
 }
 
 }  // namespace
