@@ -104,24 +104,24 @@ TEST(ScreenBehaviour, AQuickOpenThenCloseEndsAtTheLastTransitionsEndState) {
     const TransitionEnd closed{screens.ScreenAt("S").InactivePoint(), t == "Dissolve" ? 0.0f : 1.0f,
                                Vec3(t == "Scale" ? 0.0f : 1.0f)};
     const TransitionEnd open{Vec3(0.0f), 1.0f, Vec3(1.0f)};
+    auto expectEnd = [&](const TransitionEnd& end) {
+      EXPECT_VEC3_NEAR(screens.Content("S").LocalPosition(), end.position, 1e-3f);
+      EXPECT_NEAR(group.Alpha(), end.alpha, 1e-4f);
+      EXPECT_VEC3_NEAR(screens.Content("S").LocalScale(), end.scale, 1e-4f);
+    };
 
     screens.State("Home").Activate();
     screens.Step(10);
     screens.State("Shop").Activate();
     screens.StepSeconds(1.0);
-    EXPECT_VEC3_NEAR(screens.Content("S").LocalPosition(), closed.position, 1e-3f);
-    EXPECT_NEAR(group.Alpha(), closed.alpha, 1e-4f);
-    EXPECT_VEC3_NEAR(screens.Content("S").LocalScale(), closed.scale, 1e-4f);
+    expectEnd(closed);
 
-    screens.State("Home").Activate();
-    screens.Step(10);
-    screens.State("Shop").Activate();
-    screens.Step(10);
-    screens.State("Home").Activate();
+    for (const char* request : {"Home", "Shop", "Home"}) {
+      screens.State(request).Activate();
+      screens.Step(10);
+    }
     screens.StepSeconds(1.0);
-    EXPECT_VEC3_NEAR(screens.Content("S").LocalPosition(), open.position, 1e-3f);
-    EXPECT_NEAR(group.Alpha(), open.alpha, 1e-4f);
-    EXPECT_VEC3_NEAR(screens.Content("S").LocalScale(), open.scale, 1e-4f);
+    expectEnd(open);
   }
 }
 
