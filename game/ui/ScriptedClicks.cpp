@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Log.h"
@@ -74,6 +75,10 @@ bool ScriptedClicks::Click(const std::string& target) const {
     const auto corners = rect->WorldCorners();
     point = engine::Vec2(corners[0] + corners[2]) * 0.5f;
   }
+  // A finger cannot touch what lies beyond the screen (a closed screen's parked content).
+  const bool onScreen = point.x >= 0.0f && point.y >= 0.0f && point.x < static_cast<float>(engine::Screen::Width()) &&
+                        point.y < static_cast<float>(engine::Screen::Height());
+  if (!onScreen) return true;
   engine::Input::QueuePointer(kPointerId, engine::PointerPhase::Down, point);
   engine::Input::QueuePointer(kPointerId, engine::PointerPhase::Up, point);
   return true;

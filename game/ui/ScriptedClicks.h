@@ -13,8 +13,8 @@ namespace Brenvik::Systems::UI {
 // the moment of the click, so objects made at run time such as a pop-up's buttons can be
 // clicked) `at` seconds of game time after the first frame, and again every `every` seconds when
 // that is above 0. The clicks go through the pointer input on their own pointer id, so they reach
-// whatever a touch there would reach; the first press of any other pointer ends the tour, as does
-// a target that is not there (with a warning).
+// whatever a touch there would reach, and a target beyond the screen is not clicked; the first
+// press of any other pointer ends the tour, as does a target that is not there (with a warning).
 class ScriptedClicks : public engine::Component {
  public:
   static constexpr int kPointerId = 9;
@@ -36,7 +36,8 @@ class ScriptedClicks : public engine::Component {
 
  private:
   bool PersonTouched() const;
-  // Queues a press and a release on the middle of `target`; false when nothing is there.
+  // Queues a press and a release on the middle of `target` when it is on the screen; false when
+  // nothing is there.
   bool Click(const std::string& target) const;
 
   std::vector<Step> _steps;
