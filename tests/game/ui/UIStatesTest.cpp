@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/ObjectLifetime.h"
@@ -81,13 +84,29 @@ struct RequestCase {
   const char* memorized;
   const char* previous;
   std::vector<std::string> announced;
+
+  friend void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.what; }
 };
+
+// "a pop-up over a screen" → "APopUpOverAScreen".
+std::string CaseName(const ::testing::TestParamInfo<RequestCase>& param) {
+  std::string name;
+  bool capital = true;
+  for (const char c : std::string_view(param.param.what)) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return name;
+}
 
 class UIStateRequests : public UIStates, public ::testing::WithParamInterface<RequestCase> {};
 
 TEST_P(UIStateRequests, EndInTheExpectedStates) {
   const RequestCase& c = GetParam();
-  SCOPED_TRACE(c.what);
   Run(c.requests);
   EXPECT_EQ(NameOf(system_->CurrentState()), c.current);
   EXPECT_EQ(NameOf(system_->MemorizedState()), c.memorized);
@@ -163,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "",
                     "Home",
-                    {"Home", "Popup"}}));
+                    {"Home", "Popup"}}),
+    CaseName);
 
 TEST_F(UIStates, EachRequestIsLoggedWithTheStateAsText) {
   Run({"Home"});
