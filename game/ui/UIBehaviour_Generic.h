@@ -22,7 +22,7 @@ namespace Brenvik::Systems::UI {
 // remembered state back and destroys the buttons it made.
 //
 // Opened again while open, it keeps the state it first remembered and replaces its buttons. A
-// Close with nothing open destroys nothing and leaves the state alone.
+// Close with nothing opened leaves the state alone and destroys only buttons it made.
 class UIBehaviour_Generic : public UIBehaviour {
  public:
   // One button of the pop-up: its label and what a click does (a click does not close the pop-up).
