@@ -67,6 +67,11 @@ struct Codec<E> : PlainCopy<E> {
     context.Fail("expected one of " + MemberList() + ", got " + DescribeJsonType(json));
   }
   static Json Write(const E& value) { return static_cast<std::underlying_type_t<E>>(value); }
+  static Json Schema() {
+    Json names = Json::array();
+    for (const auto& entry : EnumEntries<E>()) names.push_back(entry.name);
+    return Json{{"enum", names}};
+  }
 
  private:
   static std::string MemberList() {

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void ReadContext::Report(const DataError& error) {
+  ++reported_;
+  Collect(error);
+}
+
 FieldScope::FieldScope(ReadContext& context, std::string_view member)
     : context_(context), previousLength_(context.Location().field.size()) {
   std::string& field = context_.Location().field;
