@@ -31,7 +31,7 @@ const std::map<std::string, bool CommandLine::*, std::less<>>& Switches() {
   static const std::map<std::string, bool CommandLine::*, std::less<>> switches{
       {"--help", &CommandLine::help},         {"-h", &CommandLine::help},
       {"--headless", &CommandLine::headless}, {"--autoplay", &CommandLine::autoplay},
-      {"--validate", &CommandLine::validate}};
+      {"--validate", &CommandLine::validate}, {"--schema", &CommandLine::schema}};
   return switches;
 }
 
@@ -123,6 +123,7 @@ Plays Iron Course, an on-rails tank shooter, in a portrait window (mouse = finge
   --assets DIR        read the game's data from DIR instead of the shipped assets/
   --validate          load every asset, template and scene, report every error, and exit
                       (non-zero when there is any)
+  --schema            print every registered type with its fields as JSON, and exit
   --help, -h          show this text
 
 --level and --autoplay are accepted by this build but only take effect once the game's levels

@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   bool autoplay = false;
   bool validate = false;
+  bool schema = false;
   std::optional<int> level;
   std::optional<std::uint32_t> seed;
   std::optional<std::int64_t> frames;

@@ -53,6 +53,9 @@ void ReadPart(ReadContext& context, Read&& read) {
   }
 }
 
+// Reports `field` unless `min` <= `value` <= `max`; true when it is in range.
+bool CheckInRange(ReadContext& context, std::string_view field, long long value, long long min, long long max);
+
 // Extends the field part of the location while a nested value is read ("levels[2].boss").
 class FieldScope {
  public:

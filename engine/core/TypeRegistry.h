@@ -123,6 +123,33 @@ class MemberField final : public FieldInfo {
   M C::*member_;
 };
 
+// A setting of class C that is no member of its own: it reads and writes a value of type V through
+// `get` and `set` (an anchor preset naming two members at once).
+template <class C, class V>
+class PropertyField final : public FieldInfo {
+ public:
+  using Getter = V (*)(const C&);
+  using Setter = void (*)(C&, const V&);
+
+  PropertyField(std::string name, Getter get, Setter set) : FieldInfo(std::move(name), false), get_(get), set_(set) {}
+
+  void Read(void* owner, const Json& value, ReadContext& context) const override {
+    V read = get_(*static_cast<const C*>(owner));
+    Codec<V>::Read(read, value, context);
+    set_(*static_cast<C*>(owner), read);
+  }
+  Json Write(const void* owner) const override { return Codec<V>::Write(get_(*static_cast<const C*>(owner))); }
+  void Copy(const void* from, void* to, const CloneContext&) const override {
+    set_(*static_cast<C*>(to), get_(*static_cast<const C*>(from)));
+  }
+  void CheckRequired(const void*, ReadContext&) const override {}
+  Json ValueSchema() const override { return ValueSchemaOf<V>(); }
+
+ private:
+  Getter get_;
+  Setter set_;
+};
+
 // How a method parameter of type P travels as an ArgValue: its kind, and the conversion from
 // whatever the caller passed (numbers convert between kinds; anything else gives P's default).
 template <class P>
@@ -178,6 +205,14 @@ class TypeBuilder {
   TypeBuilder& RequiredField(std::string name, M C::*member) {
     static_assert(EmptiableValue<M>, "only a reference, a text or a list can be required");
     info_.AddField(std::make_unique<MemberField<C, M>>(std::move(name), member, true));
+    return *this;
+  }
+  // A setting read and written through functions (which may be captureless lambdas of Describe,
+  // so they see the class's private members).
+  template <class V>
+  TypeBuilder& Property(std::string name, typename PropertyField<C, V>::Getter get,
+                        typename PropertyField<C, V>::Setter set) {
+    info_.AddField(std::make_unique<PropertyField<C, V>>(std::move(name), get, set));
     return *this;
   }
 
