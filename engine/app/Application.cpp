@@ -8,12 +8,12 @@
 #include <random>
 
 #include "engine/app/EngineModules.h"
+#include "engine/core/Time.h"
 #include "engine/app/WindowControls.h"
 #include "engine/app/World.h"
 #include "engine/assets/Schema.h"
 #include "engine/core/Json.h"
 #include "engine/core/LogSink.h"
-#include "engine/core/Time.h"
 #include "engine/platform/AppDataDirectory.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"

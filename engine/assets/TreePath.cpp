@@ -40,8 +40,9 @@ TreePath::Result Pick(const std::vector<SceneObject*>& candidates, const Step& s
                          Quoted(std::string(step.name) + "[" + std::to_string(named.size() - 1) + "]")};
   }
   if (*step.index < named.size()) return {named[*step.index], ""};
-  return {nullptr, "there " + std::string(named.size() == 1 ? "is only 1 object" : "are only " +
-                                                                  std::to_string(named.size()) + " objects") +
+  return {nullptr, "there " +
+                       std::string(named.size() == 1 ? "is only 1 object"
+                                                     : "are only " + std::to_string(named.size()) + " objects") +
                        " named " + Quoted(step.name) + " " + where};
 }
 

@@ -1,32 +1,40 @@
 #include "engine/ui/AnchorPreset.h"
 
 namespace engine::ui {
+namespace {
 
-AnchorRange AnchorsOf(AnchorPreset preset) {
-  switch (preset) {
-    case AnchorPreset::TopLeft: return {{0.0f, 1.0f}, {0.0f, 1.0f}};
-    case AnchorPreset::TopCenter: return {{0.5f, 1.0f}, {0.5f, 1.0f}};
-    case AnchorPreset::TopRight: return {{1.0f, 1.0f}, {1.0f, 1.0f}};
-    case AnchorPreset::MiddleLeft: return {{0.0f, 0.5f}, {0.0f, 0.5f}};
-    case AnchorPreset::MiddleCenter: return {{0.5f, 0.5f}, {0.5f, 0.5f}};
-    case AnchorPreset::MiddleRight: return {{1.0f, 0.5f}, {1.0f, 0.5f}};
-    case AnchorPreset::BottomLeft: return {{0.0f, 0.0f}, {0.0f, 0.0f}};
-    case AnchorPreset::BottomCenter: return {{0.5f, 0.0f}, {0.5f, 0.0f}};
-    case AnchorPreset::BottomRight: return {{1.0f, 0.0f}, {1.0f, 0.0f}};
-    case AnchorPreset::VertStretchLeft: return {{0.0f, 0.0f}, {0.0f, 1.0f}};
-    case AnchorPreset::VertStretchCenter: return {{0.5f, 0.0f}, {0.5f, 1.0f}};
-    case AnchorPreset::VertStretchRight: return {{1.0f, 0.0f}, {1.0f, 1.0f}};
-    case AnchorPreset::HorStretchTop: return {{0.0f, 1.0f}, {1.0f, 1.0f}};
-    case AnchorPreset::HorStretchMiddle: return {{0.0f, 0.5f}, {1.0f, 0.5f}};
-    case AnchorPreset::HorStretchBottom: return {{0.0f, 0.0f}, {1.0f, 0.0f}};
-    case AnchorPreset::StretchAll: return {{0.0f, 0.0f}, {1.0f, 1.0f}};
-  }
-  return {};
-}
+struct PresetAnchors {
+  AnchorPreset preset;
+  AnchorRange anchors;
+};
+
+// In the order of the enumeration.
+const PresetAnchors kPresets[] = {
+    {AnchorPreset::TopLeft, {{0.0f, 1.0f}, {0.0f, 1.0f}}},
+    {AnchorPreset::TopCenter, {{0.5f, 1.0f}, {0.5f, 1.0f}}},
+    {AnchorPreset::TopRight, {{1.0f, 1.0f}, {1.0f, 1.0f}}},
+    {AnchorPreset::MiddleLeft, {{0.0f, 0.5f}, {0.0f, 0.5f}}},
+    {AnchorPreset::MiddleCenter, {{0.5f, 0.5f}, {0.5f, 0.5f}}},
+    {AnchorPreset::MiddleRight, {{1.0f, 0.5f}, {1.0f, 0.5f}}},
+    {AnchorPreset::BottomLeft, {{0.0f, 0.0f}, {0.0f, 0.0f}}},
+    {AnchorPreset::BottomCenter, {{0.5f, 0.0f}, {0.5f, 0.0f}}},
+    {AnchorPreset::BottomRight, {{1.0f, 0.0f}, {1.0f, 0.0f}}},
+    {AnchorPreset::VertStretchLeft, {{0.0f, 0.0f}, {0.0f, 1.0f}}},
+    {AnchorPreset::VertStretchCenter, {{0.5f, 0.0f}, {0.5f, 1.0f}}},
+    {AnchorPreset::VertStretchRight, {{1.0f, 0.0f}, {1.0f, 1.0f}}},
+    {AnchorPreset::HorStretchTop, {{0.0f, 1.0f}, {1.0f, 1.0f}}},
+    {AnchorPreset::HorStretchMiddle, {{0.0f, 0.5f}, {1.0f, 0.5f}}},
+    {AnchorPreset::HorStretchBottom, {{0.0f, 0.0f}, {1.0f, 0.0f}}},
+    {AnchorPreset::StretchAll, {{0.0f, 0.0f}, {1.0f, 1.0f}}},
+};
+
+}  // namespace
+
+AnchorRange AnchorsOf(AnchorPreset preset) { return kPresets[static_cast<std::size_t>(preset)].anchors; }
 
 std::optional<AnchorPreset> PresetOf(const AnchorRange& anchors) {
-  for (const auto& entry : EnumEntries<AnchorPreset>()) {
-    if (AnchorsOf(entry.value) == anchors) return entry.value;
+  for (const PresetAnchors& entry : kPresets) {
+    if (entry.anchors == anchors) return entry.preset;
   }
   return std::nullopt;
 }
