@@ -40,7 +40,6 @@ std::string Label(const fs::path& root, const fs::path& file) { return fs::relat
 // One load: reads the documents in the documented order and records every error.
 class AssetDatabase::Loader {
  public:
-  // A data folder is the whole game, so it must list a scene; documents given by tests need not.
   Loader(AssetDatabase& database, Sources sources, AssetLoadOptions options, fs::path dataFolder, bool requireScenes)
       : database_(database),
         sources_(std::move(sources)),
