@@ -301,8 +301,8 @@ class AssetDatabase::Loader {
     if (source == sources_.scenes.end()) {
       Record(DataError({"scenes.json", name, "", ""}, "the scene is listed but scenes/" + name + ".json is missing"));
     } else {
-      const auto& [label, document] = source->second;
-      TreeBuilder builder = MakeTreeBuilder(label);
+      const Json& document = source->second.second;
+      TreeBuilder builder = MakeTreeBuilder(source->second.first);
       BuildTree(builder, [&] {
         if (!document.is_object()) builder.Fail("a scene is an object with \"objects\"");
         for (const auto& [key, section] : document.items()) {
