@@ -17,21 +17,10 @@ tiers=(
   "app"
 )
 
-# Known breaches waiting for their fix, as "file -> included header". An entry whose include is
-# gone fails the check too, so the list only ever shrinks.
-allowed=(
-  # Textures and sprites reach the asset database through the world; the database is being
-  # handed to them from below instead.
-  "engine/render/Texture.cpp -> engine/app/World.h"
-  "engine/ui/Sprite.cpp -> engine/app/World.h"
-)
-
 declare -A tierOf
 for index in "${!tiers[@]}"; do
   for module in ${tiers[$index]}; do tierOf[$module]=$index; done
 done
-declare -A allowedUsed
-for entry in "${allowed[@]}"; do allowedUsed[$entry]=0; done
 
 breaches=0
 breach() {
@@ -75,17 +64,8 @@ while IFS= read -r match; do
     continue
   fi
   ((tierOf[$used] < tierOf[$module])) && continue
-  entry="$file -> $target"
-  if [ -n "${allowedUsed[$entry]+set}" ]; then
-    allowedUsed[$entry]=1
-    continue
-  fi
   breach "$file:$number" "$module (tier ${tierOf[$module]}) includes $target ($used, tier ${tierOf[$used]})"
 done < <(cd "$root" && grep -rnE '^[[:space:]]*#[[:space:]]*include' engine --include='*.h' --include='*.cpp' | sort -t: -k1,1 -k2,2n)
-
-for entry in "${allowed[@]}"; do
-  [ "${allowedUsed[$entry]}" = 1 ] || breach "scripts/check-layers.sh" "allowed breach \"$entry\" no longer happens: remove it"
-done
 
 if ((breaches > 0)); then
   echo "engine layers: $breaches breach(es); the tiers are in docs/engine.md"

@@ -12,6 +12,7 @@
 #include "engine/app/RunReport.h"
 #include "engine/app/WindowControls.h"
 #include "engine/app/World.h"
+#include "engine/assets/Schema.h"
 #include "engine/core/Json.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Time.h"
@@ -54,6 +55,10 @@ fs::path Application::FindAssets(const CommandLine& line) {
 int Application::Run() {
   if (line_.help) {
     std::fputs(Usage().c_str(), stdout);
+    return 0;
+  }
+  if (line_.schema) {
+    std::fputs((BuildSchema().dump(2) + "\n").c_str(), stdout);
     return 0;
   }
   AppDataDirectory::Configure(line_.dataDir);

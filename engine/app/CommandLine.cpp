@@ -60,6 +60,7 @@ constexpr EngineFlag kEngineFlags[] = {
     {"--assets", "DIR", "read the game's data from DIR instead of the shipped assets/", Value<&CommandLine::assets>},
     {"--validate", "", "load every asset, template and scene, report every error, exit non-zero on any",
      Switch<&CommandLine::validate>},
+    {"--schema", "", "print every registered type with its fields as JSON, and exit", Switch<&CommandLine::schema>},
     {"--help", "", "show this text", Switch<&CommandLine::help>, "-h"},
 };
 

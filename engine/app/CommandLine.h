@@ -18,6 +18,7 @@ struct CommandLine {
   bool help = false;
   bool headless = false;
   bool validate = false;
+  bool schema = false;
   std::optional<std::uint32_t> seed;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;

@@ -33,12 +33,16 @@ struct Codec<T*> : PlainCopy<T*> {
     value = typed;
   }
   static Json Write(T* const& value) { return value != nullptr ? Json(value->Name()) : Json(nullptr); }
+  static bool IsEmpty(T* const& value) { return value == nullptr; }
+  static Json Schema() { return Json{{"asset", AssetTypeName(typeid(T))}}; }
 };
 
 template <>
 struct Codec<const Template*> : PlainCopy<const Template*> {
   static void Read(const Template*& value, const Json& json, ReadContext& context);
   static Json Write(const Template* const& value) { return value != nullptr ? Json(value->Name()) : Json(nullptr); }
+  static bool IsEmpty(const Template* const& value) { return value == nullptr; }
+  static Json Schema() { return "template"; }
 };
 
 }  // namespace engine

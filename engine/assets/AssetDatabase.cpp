@@ -17,6 +17,11 @@ namespace {
 // Thrown to stop loading at the first error when not collecting them all.
 struct StopLoading {};
 
+// How many templates may be in the making at once (a template nesting or naming another that is
+// not built yet): far beyond anything authored; past it every further level costs a copy of all
+// the levels below.
+constexpr std::size_t kMaxTemplateNesting = 32;
+
 std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
   std::vector<fs::path> files;
   if (!fs::is_directory(folder)) return files;
@@ -35,15 +40,20 @@ std::string Label(const fs::path& root, const fs::path& file) { return fs::relat
 // One load: reads the documents in the documented order and records every error.
 class AssetDatabase::Loader {
  public:
-  Loader(AssetDatabase& database, Sources sources, AssetLoadOptions options, fs::path dataFolder)
-      : database_(database), sources_(std::move(sources)), options_(options), dataFolder_(std::move(dataFolder)) {}
+  Loader(AssetDatabase& database, Sources sources, AssetLoadOptions options, fs::path dataFolder, bool requireScenes)
+      : database_(database),
+        sources_(std::move(sources)),
+        options_(options),
+        dataFolder_(std::move(dataFolder)),
+        requireScenes_(requireScenes) {}
 
   std::vector<DataError> Run() {
     try {
       ReadProject();
       for (const auto& [label, entries] : sources_.sharedFiles) CreateAssets(label, entries);
       for (const PendingAsset& pending : pendingAssets_) ReadAssetFields(pending);
-      for (const auto& entry : sources_.templates) BuildTemplate(entry.first);
+      for (const auto& [name, source] : sources_.templates)
+        Guard([&, &name = name] { BuildTemplate(name); }, source.first);
       BuildScenes();
     } catch (const StopLoading&) {
     }
@@ -67,15 +77,38 @@ class AssetDatabase::Loader {
     Object* FindAsset(std::string_view name) override { return loader_.database_.FindAsset(name); }
     Object* FindTemplate(std::string_view name) override {
       try {
-        return const_cast<Template*>(loader_.GetTemplate(name));
+        return const_cast<Template*>(loader_.GetTemplate(name, 1));
       } catch (const TemplateUnavailable& unavailable) {
         Fail(unavailable.what());
       }
     }
     Object* FindInTree(std::string_view) override { Fail("a shared asset cannot refer to objects of a scene"); }
 
+   protected:
+    void Collect(const DataError& error) override { loader_.Record(error); }
+
    private:
     Loader& loader_;
+  };
+
+  // Marks a template as in the making for as long as it is built.
+  class TemplateInTheMaking {
+   public:
+    TemplateInTheMaking(Loader& loader, std::string name, int offset)
+        : loader_(loader), offset_(loader.nestingOffset_) {
+      loader_.building_.push_back(std::move(name));
+      loader_.nestingOffset_ = offset;
+    }
+    ~TemplateInTheMaking() {
+      loader_.building_.pop_back();
+      loader_.nestingOffset_ = offset_;
+    }
+    TemplateInTheMaking(const TemplateInTheMaking&) = delete;
+    TemplateInTheMaking& operator=(const TemplateInTheMaking&) = delete;
+
+   private:
+    Loader& loader_;
+    int offset_;
   };
 
   template <class Step>
@@ -109,8 +142,9 @@ class AssetDatabase::Loader {
             } else if (key == "layers") {
               if (!section.is_object()) context.Fail("layers map indices to names: {\"8\": \"Player\"}");
               for (const auto& [index, name] : section.items()) {
-                if (!name.is_string() || index.empty() || !std::all_of(index.begin(), index.end(), ::isdigit)) {
-                  context.Fail("layers map indices to names: {\"8\": \"Player\"}");
+                if (!name.is_string() || index.empty() || index.size() > 2 ||
+                    !std::all_of(index.begin(), index.end(), ::isdigit)) {
+                  context.Fail("layers map indices 0..31 to names: {\"8\": \"Player\"}");
                 }
                 layers.emplace_back(std::stoi(index), name.get<std::string>());
               }
@@ -170,7 +204,8 @@ class AssetDatabase::Loader {
         [&] {
           AssetContext context(*this, pending.label, pending.asset->Name());
           ReadObjectFields(*pending.asset, *pending.entry, context, {"name", "type"});
-          pending.asset->OnLoaded(context, dataFolder_);
+          // Checks across settings would only repeat what is wrong with them.
+          if (context.ReportedErrors() == 0) pending.asset->OnLoaded(context, dataFolder_);
         },
         pending.label);
   }
@@ -178,38 +213,69 @@ class AssetDatabase::Loader {
   // Builds a template unless something already did; its errors are recorded as it is built.
   void BuildTemplate(const std::string& name) {
     try {
-      GetTemplate(name);
+      GetTemplate(name, 1);
     } catch (const TemplateUnavailable&) {
     }
   }
 
-  const Template* GetTemplate(std::string_view name) {
+  TreeBuilder MakeTreeBuilder(const std::string& label) {
+    return TreeBuilder(
+        label, [this](std::string_view asset) -> Object* { return database_.FindAsset(asset); },
+        [this](std::string_view other, int nestedAt) { return GetTemplate(other, nestedAt); });
+  }
+
+  // Records what went wrong while `build` ran on `builder`, whatever it threw.
+  template <class Build>
+  void BuildTree(TreeBuilder& builder, Build&& build) {
+    try {
+      ReadPart(builder, build);
+    } catch (const std::exception& error) {
+      builder.ReportProblem(error.what());
+    }
+    for (const DataError& error : builder.Errors()) Record(error);
+  }
+
+  const Template* GetTemplate(std::string_view name, int nestedAt) {
     if (const Template* built = database_.FindTemplate(name)) return built;
     const auto source = sources_.templates.find(std::string(name));
     if (source == sources_.templates.end()) return nullptr;
-    if (failed_.contains(name)) throw TemplateUnavailable("the template \"" + std::string(name) + "\" has errors");
-    if (building_.contains(name)) throw TemplateUnavailable("the template \"" + std::string(name) + "\" contains itself");
     const std::string key(name);
-    building_.insert(key);
-    try {
-      TreeBuilder builder(
-          source->second.first, [this](std::string_view asset) -> Object* { return database_.FindAsset(asset); },
-          [this](std::string_view other) { return GetTemplate(other); });
-      std::unique_ptr<SceneObject> root = builder.BuildOne(source->second.second);
-      building_.erase(key);
-      auto added = std::make_unique<Template>(key, std::move(root));
-      const Template* result = added.get();
-      database_.templates_.emplace(key, std::move(added));
-      return result;
-    } catch (const DataError& error) {
-      building_.erase(key);
-      failed_.insert(key);
-      Record(error);
-      throw TemplateUnavailable("the template \"" + key + "\" has errors");
-    } catch (const StopLoading&) {
-      building_.erase(key);
-      throw;
+    if (failed_.contains(key)) throw TemplateUnavailable("the template \"" + key + "\" has errors");
+    if (std::find(building_.begin(), building_.end(), key) != building_.end()) {
+      throw TemplateUnavailable("the template \"" + key + "\" contains itself");
     }
+    if (building_.size() >= kMaxTemplateNesting) {
+      throw TemplateUnavailable("templates nest more than " + std::to_string(kMaxTemplateNesting) +
+                                " deep: " + NestingChain(key));
+    }
+    // Where the copy's root lands in the outermost tree being built: past the cap that tree is
+    // too deep anyway, and building on would only stack deeper.
+    const int offset = nestingOffset_ + nestedAt - 1;
+    if (offset >= TreeBuilder::kMaxDepth) {
+      throw TemplateUnavailable("objects nest more than " + std::to_string(TreeBuilder::kMaxDepth) +
+                                " levels deep with the template \"" + key + "\"");
+    }
+    std::unique_ptr<SceneObject> root;
+    {
+      const TemplateInTheMaking making(*this, key, offset);
+      TreeBuilder builder = MakeTreeBuilder(source->second.first);
+      const std::size_t before = errors_.size();
+      BuildTree(builder, [&] { root = builder.BuildOne(source->second.second); });
+      if (errors_.size() != before || root == nullptr) {
+        failed_.insert(key);
+        throw TemplateUnavailable("the template \"" + key + "\" has errors");
+      }
+    }
+    auto added = std::make_unique<Template>(key, std::move(root));
+    const Template* result = added.get();
+    database_.templates_.emplace(key, std::move(added));
+    return result;
+  }
+
+  std::string NestingChain(const std::string& next) const {
+    std::string chain;
+    for (const std::string& name : building_) chain += name + " -> ";
+    return chain + next;
   }
 
   void BuildScenes() {
@@ -217,6 +283,9 @@ class AssetDatabase::Loader {
         [&] {
           AssetContext context(*this, "scenes.json", "");
           if (!sources_.sceneList.is_array()) context.Fail("the scene list is a list of scene names");
+          if (requireScenes_ && sources_.sceneList.empty()) {
+            context.Fail("the scene list is missing or empty: the game starts with its first scene");
+          }
           for (const Json& name : sources_.sceneList) {
             if (!name.is_string()) context.Fail("the scene list is a list of scene names");
             BuildScene(name.get<std::string>());
@@ -229,26 +298,25 @@ class AssetDatabase::Loader {
     ScenePrototype prototype;
     prototype.name = name;
     const auto source = sources_.scenes.find(name);
-    Guard(
-        [&] {
-          if (source == sources_.scenes.end()) {
-            throw DataError({"scenes.json", name, "", ""}, "the scene is listed but scenes/" + name + ".json is missing");
-          }
-          const auto& [label, document] = source->second;
-          TreeBuilder builder(
-              label, [this](std::string_view asset) -> Object* { return database_.FindAsset(asset); },
-              [this](std::string_view other) { return GetTemplate(other); });
-          if (!document.is_object()) builder.Fail("a scene is an object with \"objects\"");
-          for (const auto& [key, section] : document.items()) {
-            if (key == "objects") continue;
+    if (source == sources_.scenes.end()) {
+      Record(DataError({"scenes.json", name, "", ""}, "the scene is listed but scenes/" + name + ".json is missing"));
+    } else {
+      const Json& document = source->second.second;
+      TreeBuilder builder = MakeTreeBuilder(source->second.first);
+      BuildTree(builder, [&] {
+        if (!document.is_object()) builder.Fail("a scene is an object with \"objects\"");
+        for (const auto& [key, section] : document.items()) {
+          if (key == "objects") continue;
+          ReadPart(builder, [&, &key = key, &section = section] {
             const auto* reader = DataSections::FindSceneSection(key);
             const FieldScope scope(builder, key);
             if (reader == nullptr) builder.Fail("a scene has no section \"" + key + "\"");
             prototype.settings.emplace_back(reader, reader->read(section, builder));
-          }
-          prototype.roots = builder.BuildMany(document.contains("objects") ? document["objects"] : Json::array());
-        },
-        source != sources_.scenes.end() ? source->second.first : "scenes.json");
+          });
+        }
+        prototype.roots = builder.BuildMany(document.contains("objects") ? document["objects"] : Json::array());
+      });
+    }
     // A broken scene keeps its place in the list, so later build indices stay right.
     database_.scenes_.push_back(std::move(prototype));
   }
@@ -257,9 +325,13 @@ class AssetDatabase::Loader {
   Sources sources_;
   AssetLoadOptions options_;
   fs::path dataFolder_;
+  bool requireScenes_;
   std::vector<DataError> errors_;
   std::vector<PendingAsset> pendingAssets_;
-  std::set<std::string, std::less<>> building_;
+  // The templates in the making, outermost first, and where the innermost one's copy lands in the
+  // outermost tree (levels above its root).
+  std::vector<std::string> building_;
+  int nestingOffset_ = 0;
   std::set<std::string, std::less<>> failed_;
 };
 
@@ -280,13 +352,13 @@ std::vector<DataError> AssetDatabase::Load(const fs::path& root, AssetLoadOption
   root_ = root;
   Sources sources = ReadSources(root, errors);
   if (!errors.empty() && !options.collectAllErrors) return errors;
-  std::vector<DataError> loadErrors = Loader(*this, std::move(sources), options, root).Run();
+  std::vector<DataError> loadErrors = Loader(*this, std::move(sources), options, root, true).Run();
   errors.insert(errors.end(), loadErrors.begin(), loadErrors.end());
   return errors;
 }
 
 std::vector<DataError> AssetDatabase::Load(Sources sources, AssetLoadOptions options) {
-  return Loader(*this, std::move(sources), options, {}).Run();
+  return Loader(*this, std::move(sources), options, {}, false).Run();
 }
 
 AssetDatabase::Sources AssetDatabase::ReadSources(const fs::path& root, std::vector<DataError>& errors) {

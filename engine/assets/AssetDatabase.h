@@ -48,7 +48,8 @@ class AssetDatabase {
   AssetDatabase(const AssetDatabase&) = delete;
   AssetDatabase& operator=(const AssetDatabase&) = delete;
 
-  // Returns the errors found; the database is usable only when there are none.
+  // Returns the errors found; the database is usable only when there are none. A data folder is
+  // the whole game, so it must list at least one scene; documents given by tests need not.
   std::vector<DataError> Load(const std::filesystem::path& root, AssetLoadOptions options = {});
   std::vector<DataError> Load(Sources sources, AssetLoadOptions options = {});
   // Reads the documents under `root` without building anything; a file that cannot be read or

@@ -50,6 +50,7 @@ struct Codec<PersistentCall> {
   static void Read(PersistentCall& value, const Json& json, ReadContext& context);
   static Json Write(const PersistentCall& value);
   static void Copy(const PersistentCall& from, PersistentCall& to, const CloneContext& context);
+  static Json Schema() { return "call"; }
 };
 
 template <>
@@ -61,6 +62,8 @@ struct Codec<PersistentCallList> {
   static void Copy(const PersistentCallList& from, PersistentCallList& to, const CloneContext& context) {
     Codec<std::vector<PersistentCall>>::Copy(from.calls, to.calls, context);
   }
+  static bool IsEmpty(const PersistentCallList& value) { return value.Empty(); }
+  static Json Schema() { return "calls"; }
 };
 
 }  // namespace engine

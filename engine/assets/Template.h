@@ -17,9 +17,12 @@ class Template final : public Object {
   ~Template() override;
 
   const SceneObject& Root() const { return *root_; }
+  // How many levels of objects the template holds (1: only its root).
+  int Depth() const { return depth_; }
 
  private:
   std::unique_ptr<SceneObject> root_;
+  int depth_;
 };
 
 inline SceneObject& Instantiate(const Template& source, Transform* parent = nullptr) {

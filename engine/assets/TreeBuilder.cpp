@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/assets/Template.h"
+#include "engine/assets/TreePath.h"
 #include "engine/core/Codec.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ObjectCloner.h"
@@ -12,14 +13,19 @@
 namespace engine {
 namespace {
 
+// Fails when `node` is not an object; reports each member it should not have.
 void CheckKeys(const Json& node, std::initializer_list<std::string_view> allowed, ReadContext& context,
                const char* what) {
   if (!node.is_object()) context.Fail(std::string("expected ") + what + " (an object), got " + DescribeJsonType(node));
   for (const auto& [key, value] : node.items()) {
     if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-      context.Fail(std::string(what) + " has no member \"" + key + "\"");
+      context.ReportProblem(std::string(what) + " has no member \"" + key + "\"");
     }
   }
+}
+
+std::string TooDeep() {
+  return "objects nest more than " + std::to_string(TreeBuilder::kMaxDepth) + " levels deep here";
 }
 
 std::string ChildPath(const std::string& parentPath, const std::string& name) {
@@ -50,7 +56,9 @@ TreeBuilder::TreeBuilder(std::string fileLabel, AssetLookup assets, TemplateLook
 
 std::unique_ptr<SceneObject> TreeBuilder::BuildOne(const Json& node) {
   singleRoot_ = true;
-  std::unique_ptr<SceneObject> root = BuildNode(node, "");
+  std::unique_ptr<SceneObject> root;
+  ReadPart(*this, [&] { root = BuildNode(node, "", 1); });
+  if (root == nullptr) return nullptr;
   roots_ = {root.get()};
   ReadPendingFields();
   return root;
@@ -58,11 +66,16 @@ std::unique_ptr<SceneObject> TreeBuilder::BuildOne(const Json& node) {
 
 std::vector<std::unique_ptr<SceneObject>> TreeBuilder::BuildMany(const Json& nodes) {
   singleRoot_ = false;
-  if (!nodes.is_array()) Fail("\"objects\" must be a list of objects");
   std::vector<std::unique_ptr<SceneObject>> roots;
+  if (!nodes.is_array()) {
+    ReportProblem("\"objects\" must be a list of objects");
+    return roots;
+  }
   for (const Json& node : nodes) {
-    roots.push_back(BuildNode(node, ""));
-    roots_.push_back(roots.back().get());
+    ReadPart(*this, [&] {
+      roots.push_back(BuildNode(node, "", 1));
+      roots_.push_back(roots.back().get());
+    });
   }
   ReadPendingFields();
   return roots;
@@ -70,11 +83,11 @@ std::vector<std::unique_ptr<SceneObject>> TreeBuilder::BuildMany(const Json& nod
 
 Object* TreeBuilder::FindAsset(std::string_view name) { return assets_(name); }
 
-Object* TreeBuilder::FindTemplate(std::string_view name) { return const_cast<Template*>(LookUpTemplate(name)); }
+Object* TreeBuilder::FindTemplate(std::string_view name) { return const_cast<Template*>(LookUpTemplate(name, 1)); }
 
-const Template* TreeBuilder::LookUpTemplate(std::string_view name) {
+const Template* TreeBuilder::LookUpTemplate(std::string_view name, int nestedAt) {
   try {
-    return templates_(name);
+    return templates_(name, nestedAt);
   } catch (const TemplateUnavailable& unavailable) {
     Fail(unavailable.what());
   }
@@ -96,23 +109,14 @@ Object* TreeBuilder::FindInTree(std::string_view path) {
   return nullptr;
 }
 
-SceneObject* TreeBuilder::FindObject(std::string_view path) const {
+SceneObject* TreeBuilder::FindObject(std::string_view path) {
   if (roots_.empty()) return nullptr;
   // A template's paths start below its root ("." is the root); a scene's start with a root's name.
-  if (singleRoot_) {
-    if (path == ".") return roots_.front();
-    Transform* found = roots_.front()->GetTransform().Find(path);
-    return found != nullptr ? &found->Owner() : nullptr;
-  }
-  const auto slash = path.find('/');
-  const std::string_view rootName = path.substr(0, slash);
-  for (SceneObject* root : roots_) {
-    if (root->Name() != rootName) continue;
-    if (slash == std::string_view::npos) return root;
-    Transform* found = root->GetTransform().Find(path.substr(slash + 1));
-    return found != nullptr ? &found->Owner() : nullptr;
-  }
-  return nullptr;
+  if (singleRoot_ && path == ".") return roots_.front();
+  const TreePath::Result result =
+      singleRoot_ ? TreePath::FindBelow(*roots_.front(), path) : TreePath::FindAmong(roots_, path);
+  if (!result.problem.empty()) Fail(result.problem);
+  return result.found;
 }
 
 template <class T>
@@ -129,7 +133,7 @@ void TreeBuilder::At(const std::string& objectPath, const std::string& component
   Location().field.clear();
 }
 
-std::unique_ptr<SceneObject> TreeBuilder::BuildNode(const Json& node, const std::string& parentPath) {
+std::unique_ptr<SceneObject> TreeBuilder::BuildNode(const Json& node, const std::string& parentPath, int depth) {
   if (!node.is_object()) {
     At(parentPath);
     Fail("expected an object node, got " + DescribeJsonType(node));
@@ -138,93 +142,121 @@ std::unique_ptr<SceneObject> TreeBuilder::BuildNode(const Json& node, const std:
     const std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
                              : node["template"].is_string()                   ? node["template"].get<std::string>()
                                                                               : std::string();
-    return BuildInstanceNode(node, ChildPath(parentPath, name));
+    return BuildInstanceNode(node, ChildPath(parentPath, name), depth);
   }
   At(parentPath);
-  return BuildPlainNode(node, ChildPath(parentPath, RequireString(node, "name", *this)));
+  return BuildPlainNode(node, ChildPath(parentPath, RequireString(node, "name", *this)), depth);
 }
 
-std::unique_ptr<SceneObject> TreeBuilder::BuildPlainNode(const Json& node, const std::string& path) {
+// Once the object exists nothing here throws: its components are queued for their settings, and
+// a throw would drop the object under them.
+std::unique_ptr<SceneObject> TreeBuilder::BuildPlainNode(const Json& node, const std::string& path, int depth) {
   At(path);
+  if (depth > kMaxDepth) Fail(TooDeep());
   CheckKeys(node, {"name", "tag", "layer", "active", "transform", "components", "children"}, *this, "an object");
   auto object = std::make_unique<SceneObject>(node["name"].get<std::string>());
   ApplyObjectSettings(*object, node);
   if (node.contains("components")) AddComponents(*object, node["components"]);
-  if (node.contains("children")) AddChildren(*object, node["children"], path);
+  if (node.contains("children")) AddChildren(*object, node["children"], path, depth);
   return object;
 }
 
-std::unique_ptr<SceneObject> TreeBuilder::BuildInstanceNode(const Json& node, const std::string& path) {
+std::unique_ptr<SceneObject> TreeBuilder::BuildInstanceNode(const Json& node, const std::string& path, int depth) {
   At(path);
   CheckKeys(node, {"template", "name", "tag", "layer", "active", "transform", "components", "overrides", "children"},
             *this, "a template instance");
   const std::string& templateName = RequireString(node, "template", *this);
-  const Template* source = LookUpTemplate(templateName);
+  const Template* source = LookUpTemplate(templateName, depth);
   if (source == nullptr) Fail("there is no template \"" + templateName + "\"");
+  if (depth - 1 + source->Depth() > kMaxDepth)
+    Fail(TooDeep() + " (the template \"" + templateName + "\" has " + std::to_string(source->Depth()) + " levels)");
   std::unique_ptr<SceneObject> instance = ObjectCloner().Clone(source->Root());
   At(path);
-  if (node.contains("name")) instance->SetName(RequireString(node, "name", *this));
+  if (node.contains("name")) ReadPart(*this, [&] { instance->SetName(RequireString(node, "name", *this)); });
   ApplyObjectSettings(*instance, node);
   if (node.contains("components")) OverrideComponents(*instance, node["components"]);
   if (node.contains("overrides")) ApplyOverrides(*instance, node["overrides"]);
-  if (node.contains("children")) AddChildren(*instance, node["children"], path);
+  if (node.contains("children")) AddChildren(*instance, node["children"], path, depth);
   return instance;
 }
 
 void TreeBuilder::ApplyObjectSettings(SceneObject& object, const Json& node) {
   if (node.contains("tag")) {
-    const FieldScope scope(*this, "tag");
-    const Json& tag = node["tag"];
-    if (!tag.is_string()) Fail("expected a tag name");
-    if (!TagsAndLayers::Instance().TagIndex(tag.get<std::string>())) {
-      Fail("there is no tag \"" + tag.get<std::string>() + "\" in the project settings");
-    }
-    object.SetTag(tag.get<std::string>());
+    ReadPart(*this, [&] {
+      const FieldScope scope(*this, "tag");
+      const Json& tag = node["tag"];
+      if (!tag.is_string()) Fail("expected a tag name");
+      if (!TagsAndLayers::Instance().TagIndex(tag.get<std::string>())) {
+        Fail("there is no tag \"" + tag.get<std::string>() + "\" in the project settings");
+      }
+      object.SetTag(tag.get<std::string>());
+    });
   }
   if (node.contains("layer")) {
-    const FieldScope scope(*this, "layer");
-    const Json& layer = node["layer"];
-    int index = -1;
-    if (layer.is_string()) {
-      index = TagsAndLayers::Instance().NameToLayer(layer.get<std::string>());
-      if (index < 0) Fail("there is no layer \"" + layer.get<std::string>() + "\" in the project settings");
-    } else if (layer.is_number_integer()) {
-      index = layer.get<int>();
-      if (index < 0 || index >= TagsAndLayers::kLayerCount) Fail("a layer index is 0..31");
-    } else {
-      Fail("expected a layer name or index");
-    }
-    object.SetLayer(index);
+    ReadPart(*this, [&] {
+      const FieldScope scope(*this, "layer");
+      const Json& layer = node["layer"];
+      int index = -1;
+      if (layer.is_string()) {
+        index = TagsAndLayers::Instance().NameToLayer(layer.get<std::string>());
+        if (index < 0) Fail("there is no layer \"" + layer.get<std::string>() + "\" in the project settings");
+      } else if (layer.is_number_integer()) {
+        const auto number = layer.get<std::int64_t>();
+        if (number < 0 || number >= TagsAndLayers::kLayerCount) Fail("a layer index is 0..31");
+        index = static_cast<int>(number);
+      } else {
+        Fail("expected a layer name or index");
+      }
+      object.SetLayer(index);
+    });
   }
-  if (bool active = true; ReadSetting(node, "active", active)) object.SetActive(active);
+  ReadPart(*this, [&] {
+    if (bool active = true; ReadSetting(node, "active", active)) object.SetActive(active);
+  });
   if (node.contains("transform")) {
-    const FieldScope scope(*this, "transform");
-    ApplyTransform(object.GetTransform(), node["transform"]);
+    ReadPart(*this, [&] {
+      const FieldScope scope(*this, "transform");
+      ApplyTransform(object.GetTransform(), node["transform"]);
+    });
   }
 }
 
 void TreeBuilder::ApplyTransform(Transform& transform, const Json& settings) {
   CheckKeys(settings, {"position", "rotation", "scale"}, *this, "a transform");
-  if (Vec3 position{}; ReadSetting(settings, "position", position)) transform.SetLocalPosition(position);
-  if (Quat rotation = kIdentityRotation; ReadSetting(settings, "rotation", rotation)) {
-    transform.SetLocalRotation(rotation);
-  }
-  if (Vec3 scale{1.0f}; ReadSetting(settings, "scale", scale)) transform.SetLocalScale(scale);
+  ReadPart(*this, [&] {
+    if (Vec3 position{}; ReadSetting(settings, "position", position)) transform.SetLocalPosition(position);
+  });
+  ReadPart(*this, [&] {
+    if (Quat rotation = kIdentityRotation; ReadSetting(settings, "rotation", rotation)) {
+      transform.SetLocalRotation(rotation);
+    }
+  });
+  ReadPart(*this, [&] {
+    if (Vec3 scale{1.0f}; ReadSetting(settings, "scale", scale)) transform.SetLocalScale(scale);
+  });
 }
 
 template <class Target>
 void TreeBuilder::ForEachComponentEntry(const Json& entries, Target&& target) {
   const std::string path = Location().object;
-  if (!entries.is_array()) Fail("\"components\" must be a list");
-  for (const Json& entry : entries) {
-    At(path);
-    if (!entry.is_object()) Fail("a component entry must be an object");
-    const std::string& typeName = RequireString(entry, "type", *this);
-    At(path, typeName);
-    Component& component = target(entry, ComponentType(typeName, *this));
-    if (bool enabled = true; ReadSetting(entry, "enabled", enabled)) component.SetEnabled(enabled);
-    pending_.push_back({&component, &entry});
+  if (!entries.is_array()) {
+    ReportProblem("\"components\" must be a list");
+    return;
   }
+  for (const Json& entry : entries) {
+    ReadPart(*this, [&] {
+      At(path);
+      if (!entry.is_object()) Fail("a component entry must be an object");
+      const std::string& typeName = RequireString(entry, "type", *this);
+      At(path, typeName);
+      Component& component = target(entry, ComponentType(typeName, *this));
+      pending_.push_back({&component, &entry});
+      ReadPart(*this, [&] {
+        if (bool enabled = true; ReadSetting(entry, "enabled", enabled)) component.SetEnabled(enabled);
+      });
+    });
+  }
+  At(path);
 }
 
 void TreeBuilder::AddComponents(SceneObject& object, const Json& entries) {
@@ -252,30 +284,49 @@ void TreeBuilder::OverrideComponents(SceneObject& object, const Json& entries) {
 
 void TreeBuilder::ApplyOverrides(SceneObject& instance, const Json& overrides) {
   const std::string path = Location().object;
-  if (!overrides.is_object()) Fail("\"overrides\" must map paths inside the template to their changes");
+  if (!overrides.is_object()) {
+    ReportProblem("\"overrides\" must map paths inside the template to their changes");
+    return;
+  }
   for (const auto& [relative, changes] : overrides.items()) {
     At(ChildPath(path, relative));
-    Transform* found = relative == "." ? &instance.GetTransform() : instance.GetTransform().Find(relative);
-    if (found == nullptr) Fail("the template has no object at \"" + relative + "\"");
-    CheckKeys(changes, {"name", "tag", "layer", "active", "transform", "components"}, *this, "an override");
-    SceneObject& target = found->Owner();
-    if (changes.contains("name")) target.SetName(RequireString(changes, "name", *this));
-    ApplyObjectSettings(target, changes);
-    if (changes.contains("components")) OverrideComponents(target, changes["components"]);
+    ReadPart(*this, [&, &relative = relative, &changes = changes] { ApplyOverride(instance, relative, changes); });
   }
+  At(path);
 }
 
-void TreeBuilder::AddChildren(SceneObject& object, const Json& children, const std::string& path) {
+void TreeBuilder::ApplyOverride(SceneObject& instance, const std::string& relative, const Json& changes) {
+  SceneObject* target = &instance;
+  if (relative != ".") {
+    const TreePath::Result result = TreePath::FindBelow(instance, relative);
+    if (!result.problem.empty()) Fail(result.problem);
+    if (result.found == nullptr) Fail("the template has no object at \"" + relative + "\"");
+    target = result.found;
+  }
+  CheckKeys(changes, {"name", "tag", "layer", "active", "transform", "components"}, *this, "an override");
+  if (changes.contains("name")) ReadPart(*this, [&] { target->SetName(RequireString(changes, "name", *this)); });
+  ApplyObjectSettings(*target, changes);
+  if (changes.contains("components")) OverrideComponents(*target, changes["components"]);
+}
+
+void TreeBuilder::AddChildren(SceneObject& object, const Json& children, const std::string& path, int depth) {
   At(path);
-  if (!children.is_array()) Fail("\"children\" must be a list of objects");
-  for (const Json& child : children) object.AdoptChild(BuildNode(child, path));
+  if (!children.is_array()) {
+    ReportProblem("\"children\" must be a list of objects");
+    return;
+  }
+  for (const Json& child : children) {
+    ReadPart(*this, [&] { object.AdoptChild(BuildNode(child, path, depth + 1)); });
+  }
 }
 
 void TreeBuilder::ReadPendingFields() {
   for (const PendingFields& pending : pending_) {
     const TypeInfo* type = TypeRegistry::Instance().Of(*pending.component);
     At(pending.component->Owner().HierarchyPath(), type != nullptr ? type->Name() : "");
-    ReadObjectFields(*pending.component, *pending.members, *this, {"type", "enabled", "index", "add"});
+    ReadPart(*this, [&] {
+      ReadObjectFields(*pending.component, *pending.members, *this, {"type", "enabled", "index", "add"});
+    });
   }
   pending_.clear();
 }

@@ -1,9 +1,16 @@
 #include "engine/core/Codec.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
+
+float ReadComponent(const Json& json, ReadContext& context) {
+  float value = 0.0f;
+  Codec<float>::Read(value, json, context);
+  return value;
+}
 
 // Reads the first `count` numbers of a vector given as an array or as an object with `names`.
 template <std::size_t N>
@@ -17,7 +24,7 @@ std::array<float, N> ReadComponents(const Json& json, ReadContext& context, cons
     }
     for (std::size_t i = 0; i < json.size(); ++i) {
       if (!json[i].is_number()) context.Fail("expected numbers in the array, got " + DescribeJsonType(json[i]));
-      components[i] = json[i].template get<float>();
+      components[i] = ReadComponent(json[i], context);
     }
     return components;
   }
@@ -29,7 +36,7 @@ std::array<float, N> ReadComponents(const Json& json, ReadContext& context, cons
       }
       if (index == N) context.Fail("unexpected member \"" + key + "\"");
       if (!value.is_number()) context.Fail("expected a number for \"" + key + "\", got " + DescribeJsonType(value));
-      components[index] = value.template get<float>();
+      components[index] = ReadComponent(value, context);
     }
     return components;
   }
@@ -49,7 +56,10 @@ constexpr const char* kXYZW[] = {"x", "y", "z", "w"};
 constexpr const char* kRGBA[] = {"r", "g", "b", "a"};
 
 int ReadWhole(float value, ReadContext& context) {
-  if (value != static_cast<float>(static_cast<int>(value))) context.Fail("expected whole numbers");
+  // Tested before the conversion: converting a float beyond an int's range is undefined.
+  constexpr float kIntRange = 2147483648.0f;
+  if (!(value >= -kIntRange && value < kIntRange)) context.Fail("integer out of range");
+  if (value != std::trunc(value)) context.Fail("expected whole numbers");
   return static_cast<int>(value);
 }
 

@@ -2,8 +2,13 @@
 
 // Codecs of the plain kinds of field values: numbers, booleans, strings, vectors, rotations,
 // colours, lists, maps and described records. Engine layers add codecs for references.
+//
+// Besides Read, Write and Copy a codec may say what its values look like in data (`Schema`, for
+// ironcourse --schema), when a value holds nothing (`IsEmpty`, which lets a field of its kind be
+// required) and how to find the required fields inside a value (`CheckRequired`).
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -29,6 +34,7 @@ template <>
 struct Codec<bool> : PlainCopy<bool> {
   static void Read(bool& value, const Json& json, ReadContext& context);
   static Json Write(const bool& value) { return value; }
+  static Json Schema() { return "bool"; }
 };
 
 template <class T>
@@ -52,6 +58,7 @@ struct Codec<T> : PlainCopy<T> {
     value = static_cast<T>(number);
   }
   static Json Write(const T& value) { return value; }
+  static Json Schema() { return "integer"; }
 };
 
 template <class T>
@@ -59,15 +66,22 @@ template <class T>
 struct Codec<T> : PlainCopy<T> {
   static void Read(T& value, const Json& json, ReadContext& context) {
     if (!json.is_number()) context.Fail("expected a number, got " + DescribeJsonType(json));
-    value = json.get<T>();
+    const double number = json.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+      context.Fail("number out of range");
+    }
+    value = static_cast<T>(number);
   }
   static Json Write(const T& value) { return value; }
+  static Json Schema() { return "number"; }
 };
 
 template <>
 struct Codec<std::string> : PlainCopy<std::string> {
   static void Read(std::string& value, const Json& json, ReadContext& context);
   static Json Write(const std::string& value) { return value; }
+  static bool IsEmpty(const std::string& value) { return value.empty(); }
+  static Json Schema() { return "string"; }
 };
 
 // Vectors read from [x, y, ...] or {"x": ..., "y": ...}; they write as objects.
@@ -75,26 +89,31 @@ template <>
 struct Codec<Vec2> : PlainCopy<Vec2> {
   static void Read(Vec2& value, const Json& json, ReadContext& context);
   static Json Write(const Vec2& value);
+  static Json Schema() { return "vector2"; }
 };
 template <>
 struct Codec<Vec3> : PlainCopy<Vec3> {
   static void Read(Vec3& value, const Json& json, ReadContext& context);
   static Json Write(const Vec3& value);
+  static Json Schema() { return "vector3"; }
 };
 template <>
 struct Codec<Vec4> : PlainCopy<Vec4> {
   static void Read(Vec4& value, const Json& json, ReadContext& context);
   static Json Write(const Vec4& value);
+  static Json Schema() { return "vector4"; }
 };
 template <>
 struct Codec<Vec2Int> : PlainCopy<Vec2Int> {
   static void Read(Vec2Int& value, const Json& json, ReadContext& context);
   static Json Write(const Vec2Int& value);
+  static Json Schema() { return "vector2int"; }
 };
 template <>
 struct Codec<Vec3Int> : PlainCopy<Vec3Int> {
   static void Read(Vec3Int& value, const Json& json, ReadContext& context);
   static Json Write(const Vec3Int& value);
+  static Json Schema() { return "vector3int"; }
 };
 
 // Rotations read from Euler angles in degrees [x, y, z] or a quaternion [x, y, z, w].
@@ -102,6 +121,7 @@ template <>
 struct Codec<Quat> : PlainCopy<Quat> {
   static void Read(Quat& value, const Json& json, ReadContext& context);
   static Json Write(const Quat& value);
+  static Json Schema() { return "rotation"; }
 };
 
 // Colours read from [r, g, b(, a)], {"r": ...} or "#RRGGBB" / "#RRGGBBAA".
@@ -109,6 +129,7 @@ template <>
 struct Codec<Color> : PlainCopy<Color> {
   static void Read(Color& value, const Json& json, ReadContext& context);
   static Json Write(const Color& value);
+  static Json Schema() { return "color"; }
 };
 
 template <class T>
@@ -117,8 +138,10 @@ struct Codec<std::vector<T>> {
     if (!json.is_array()) context.Fail("expected an array, got " + DescribeJsonType(json));
     std::vector<T> items(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
-      const FieldScope scope(context, i);
-      Codec<T>::Read(items[i], json[i], context);
+      ReadPart(context, [&] {
+        const FieldScope scope(context, i);
+        Codec<T>::Read(items[i], json[i], context);
+      });
     }
     value = std::move(items);
   }
@@ -131,6 +154,14 @@ struct Codec<std::vector<T>> {
     to.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) Codec<T>::Copy(from[i], to[i], context);
   }
+  static bool IsEmpty(const std::vector<T>& value) { return value.empty(); }
+  static void CheckRequired(const std::vector<T>& value, ReadContext& context) requires kMayHoldRequired<T> {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const FieldScope scope(context, i);
+      Codec<T>::CheckRequired(value[i], context);
+    }
+  }
+  static Json Schema() { return Json{{"list", ValueSchemaOf<T>()}}; }
 };
 
 template <class T, std::size_t N>
@@ -140,8 +171,10 @@ struct Codec<std::array<T, N>> {
       context.Fail("expected an array of " + std::to_string(N) + ", got " + DescribeJsonType(json));
     }
     for (std::size_t i = 0; i < N; ++i) {
-      const FieldScope scope(context, i);
-      Codec<T>::Read(value[i], json[i], context);
+      ReadPart(context, [&] {
+        const FieldScope scope(context, i);
+        Codec<T>::Read(value[i], json[i], context);
+      });
     }
   }
   static Json Write(const std::array<T, N>& value) {
@@ -152,6 +185,13 @@ struct Codec<std::array<T, N>> {
   static void Copy(const std::array<T, N>& from, std::array<T, N>& to, const CloneContext& context) {
     for (std::size_t i = 0; i < N; ++i) Codec<T>::Copy(from[i], to[i], context);
   }
+  static void CheckRequired(const std::array<T, N>& value, ReadContext& context) requires kMayHoldRequired<T> {
+    for (std::size_t i = 0; i < N; ++i) {
+      const FieldScope scope(context, i);
+      Codec<T>::CheckRequired(value[i], context);
+    }
+  }
+  static Json Schema() { return Json{{"list", ValueSchemaOf<T>()}, {"size", N}}; }
 };
 
 template <class T>
@@ -160,8 +200,10 @@ struct Codec<std::map<std::string, T>> {
     if (!json.is_object()) context.Fail("expected an object, got " + DescribeJsonType(json));
     std::map<std::string, T> entries;
     for (const auto& [key, item] : json.items()) {
-      const FieldScope scope(context, key);
-      Codec<T>::Read(entries[key], item, context);
+      ReadPart(context, [&, &key = key, &item = item] {
+        const FieldScope scope(context, key);
+        Codec<T>::Read(entries[key], item, context);
+      });
     }
     value = std::move(entries);
   }
@@ -174,20 +216,21 @@ struct Codec<std::map<std::string, T>> {
     to.clear();
     for (const auto& [key, item] : from) Codec<T>::Copy(item, to[key], context);
   }
+  static bool IsEmpty(const std::map<std::string, T>& value) { return value.empty(); }
+  static void CheckRequired(const std::map<std::string, T>& value, ReadContext& context) requires kMayHoldRequired<T> {
+    for (const auto& [key, item] : value) {
+      const FieldScope scope(context, key);
+      Codec<T>::CheckRequired(item, context);
+    }
+  }
+  static Json Schema() { return Json{{"map", ValueSchemaOf<T>()}}; }
 };
 
 // A nested settings block: its members are its described fields.
 template <DescribedRecord T>
 struct Codec<T> {
   static void Read(T& value, const Json& json, ReadContext& context) {
-    if (!json.is_object()) context.Fail("expected an object, got " + DescribeJsonType(json));
-    const TypeInfo& type = TypeRegistry::Instance().Record<T>();
-    for (const auto& [key, member] : json.items()) {
-      const FieldScope scope(context, key);
-      const auto found = type.FindField(key);
-      if (!found) context.Fail("no such field");
-      found.member->Read(&value, member, context);
-    }
+    ReadRecordFields(TypeRegistry::Instance().Record<T>(), &value, json, context);
   }
   static Json Write(const T& value) {
     Json members = Json::object();
@@ -197,6 +240,10 @@ struct Codec<T> {
   static void Copy(const T& from, T& to, const CloneContext& context) {
     for (const auto& field : TypeRegistry::Instance().Record<T>().OwnFields()) field->Copy(&from, &to, context);
   }
+  static void CheckRequired(const T& value, ReadContext& context) {
+    CheckRequiredFields(TypeRegistry::Instance().Record<T>(), &value, context);
+  }
+  static Json Schema() { return Json{{"record", TypeRegistry::Instance().Record<T>().Name()}}; }
 };
 
 // Parses "#RRGGBB" or "#RRGGBBAA" (the # optional); false when the text is not such a colour.

@@ -3,6 +3,7 @@
 // Enumerations in data are written by member name. IRONCOURSE_ENUM(Type, A, B, ...) next to an
 // enumeration lists its members; the codec reads a name (or the integer) and writes the integer.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,9 +56,10 @@ struct Codec<E> : PlainCopy<E> {
       return;
     }
     if (json.is_number_integer()) {
-      const auto number = json.get<std::underlying_type_t<E>>();
+      // Compared at full width: a narrower read would wrap 4294967296 round to a member.
+      const auto number = json.get<std::int64_t>();
       for (const auto& entry : EnumEntries<E>()) {
-        if (static_cast<std::underlying_type_t<E>>(entry.value) == number) {
+        if (static_cast<std::int64_t>(entry.value) == number) {
           value = entry.value;
           return;
         }
@@ -67,6 +69,11 @@ struct Codec<E> : PlainCopy<E> {
     context.Fail("expected one of " + MemberList() + ", got " + DescribeJsonType(json));
   }
   static Json Write(const E& value) { return static_cast<std::underlying_type_t<E>>(value); }
+  static Json Schema() {
+    Json names = Json::array();
+    for (const auto& entry : EnumEntries<E>()) names.push_back(entry.name);
+    return Json{{"enum", names}};
+  }
 
  private:
   static std::string MemberList() {

@@ -2,6 +2,19 @@
 
 namespace engine {
 
+void ReadContext::Report(const DataError& error) {
+  ++reported_;
+  Collect(error);
+}
+
+bool CheckInRange(ReadContext& context, std::string_view field, long long value, long long min, long long max) {
+  if (value >= min && value <= max) return true;
+  const FieldScope scope(context, field);
+  context.ReportProblem("must be " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                        std::to_string(value));
+  return false;
+}
+
 FieldScope::FieldScope(ReadContext& context, std::string_view member)
     : context_(context), previousLength_(context.Location().field.size()) {
   std::string& field = context_.Location().field;

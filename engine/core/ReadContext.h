@@ -26,9 +26,35 @@ class ReadContext {
   const DataLocation& Location() const { return location_; }
   [[noreturn]] void Fail(const std::string& problem) const { throw DataError(location_, problem); }
 
+  // An error that need not stop the read: a reader that collects errors (--validate wants every
+  // one) records it and reading goes on with the next value; any other reader stops as on Fail.
+  void Report(const DataError& error);
+  void ReportProblem(const std::string& problem) { Report(DataError(location_, problem)); }
+  // How many errors were reported so far; a value whose read reported one holds nothing usable.
+  std::size_t ReportedErrors() const { return reported_; }
+
+ protected:
+  // Records a reported error; the default stops the read.
+  virtual void Collect(const DataError& error) { throw error; }
+
  private:
   DataLocation location_;
+  std::size_t reported_ = 0;
 };
+
+// Runs one part of a read (a field, an element, a member); an error it raises is reported, so a
+// collecting reader goes on with the next part.
+template <class Read>
+void ReadPart(ReadContext& context, Read&& read) {
+  try {
+    read();
+  } catch (const DataError& error) {
+    context.Report(error);
+  }
+}
+
+// Reports `field` unless `min` <= `value` <= `max`; true when it is in range.
+bool CheckInRange(ReadContext& context, std::string_view field, long long value, long long min, long long max);
 
 // Extends the field part of the location while a nested value is read ("levels[2].boss").
 class FieldScope {

@@ -76,17 +76,70 @@ std::vector<const TypeInfo*> TypeInfo::Chain() const {
   return chain;
 }
 
-void ReadObjectFields(Object& object, const Json& members, ReadContext& context,
-                      std::initializer_list<std::string_view> reserved) {
+namespace {
+
+struct FoundField {
+  const FieldInfo* field = nullptr;
+  void* owner = nullptr;
+};
+
+// Reads each member of `members` into the field `locate` finds for its key (failing when there is
+// none), each on its own. Returns the keys whose read reported an error.
+template <class Locate>
+std::vector<std::string> ReadMembers(const Json& members, ReadContext& context,
+                                     std::initializer_list<std::string_view> reserved, Locate locate) {
   if (!members.is_object()) context.Fail("expected an object, got " + DescribeJsonType(members));
-  const TypeInfo* type = TypeRegistry::Instance().Of(object);
+  std::vector<std::string> failed;
   for (const auto& [key, value] : members.items()) {
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
-    const FieldScope scope(context, key);
-    const auto found = type != nullptr ? type->FindField(key) : TypeInfo::Lookup<FieldInfo>{};
-    if (!found) context.Fail("no such field in " + (type != nullptr ? type->Name() : std::string("this type")));
-    found.member->Read(found.owner->Cast(object), value, context);
+    const std::size_t before = context.ReportedErrors();
+    ReadPart(context, [&, &key = key, &value = value] {
+      const FieldScope scope(context, key);
+      const FoundField found = locate(key);
+      found.field->Read(found.owner, value, context);
+    });
+    if (context.ReportedErrors() != before) failed.push_back(key);
   }
+  return failed;
+}
+
+void CheckFields(const TypeInfo& type, const void* owner, ReadContext& context,
+                 const std::vector<std::string>& skipped) {
+  for (const auto& field : type.OwnFields()) {
+    if (std::find(skipped.begin(), skipped.end(), field->Name()) != skipped.end()) continue;
+    const FieldScope scope(context, field->Name());
+    field->CheckRequired(owner, context);
+  }
+}
+
+std::string FieldOwnerName(const TypeInfo* type) {
+  return type != nullptr ? std::string(UnqualifiedTypeName(type->Name())) : std::string("this type");
+}
+
+}  // namespace
+
+void ReadObjectFields(Object& object, const Json& members, ReadContext& context,
+                      std::initializer_list<std::string_view> reserved) {
+  const TypeInfo* type = TypeRegistry::Instance().Of(object);
+  const std::vector<std::string> failed = ReadMembers(members, context, reserved, [&](const std::string& key) {
+    const auto found = type != nullptr ? type->FindField(key) : TypeInfo::Lookup<FieldInfo>{};
+    if (!found) context.Fail("no such field in " + FieldOwnerName(type));
+    return FoundField{found.member, found.owner->Cast(object)};
+  });
+  if (type == nullptr) return;
+  for (const TypeInfo* level : type->Chain()) CheckFields(*level, level->Cast(object), context, failed);
+}
+
+void ReadRecordFields(const TypeInfo& record, void* value, const Json& members, ReadContext& context) {
+  ReadMembers(members, context, {}, [&](const std::string& key) {
+    const auto found = record.FindField(key);
+    if (!found) context.Fail("no such field in " + FieldOwnerName(&record));
+    return FoundField{found.member, value};
+  });
+}
+
+void CheckRequiredFields(const TypeInfo& record, const void* value, ReadContext& context) {
+  CheckFields(record, value, context, {});
 }
 
 void CopyObjectFields(const Object& from, Object& to, const CloneContext& context) {

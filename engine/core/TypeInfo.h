@@ -29,19 +29,27 @@ enum class ArgKind { None, Bool, Int, Float, String, Vector2, Vector3, Color, Ob
 std::string_view ArgKindName(ArgKind kind);
 
 // One described field of a class: reads it from data, writes it as JSON, copies it into a clone.
-// `owner` points at the class that declares the field.
+// `owner` points at the class that declares the field. A required field must not be left empty
+// (an unset reference, an empty text or list) once the data is read.
 class FieldInfo {
  public:
-  explicit FieldInfo(std::string name) : name_(std::move(name)) {}
+  FieldInfo(std::string name, bool required) : name_(std::move(name)), required_(required) {}
   virtual ~FieldInfo() = default;
 
   const std::string& Name() const { return name_; }
+  bool Required() const { return required_; }
   virtual void Read(void* owner, const Json& value, ReadContext& context) const = 0;
   virtual Json Write(const void* owner) const = 0;
   virtual void Copy(const void* from, void* to, const CloneContext& context) const = 0;
+  // Reports this field if it is required and empty, and every required field of the records it
+  // holds that is; the caller has scoped the location to this field.
+  virtual void CheckRequired(const void* owner, ReadContext& context) const = 0;
+  // What the value looks like in data, for editors (ironcourse --schema).
+  virtual Json ValueSchema() const = 0;
 
  private:
   std::string name_;
+  bool required_;
 };
 
 // A method registered by name so data can call it.
@@ -83,9 +91,13 @@ class TypeInfo {
   // Engine-defined bits (for components: which callbacks the class overrides).
   std::uint32_t Flags() const { return flags_; }
 
+  // A plain record (a nested settings block), not an engine object.
+  bool IsRecord() const { return caster_ == nullptr; }
+
   void AddField(std::unique_ptr<FieldInfo> field);
   void AddMethod(std::unique_ptr<MethodInfo> method);
   const std::vector<std::unique_ptr<FieldInfo>>& OwnFields() const { return fields_; }
+  const std::vector<std::unique_ptr<MethodInfo>>& OwnMethods() const { return methods_; }
 
   template <class Member>
   struct Lookup {
@@ -111,11 +123,17 @@ class TypeInfo {
   std::vector<std::unique_ptr<MethodInfo>> methods_;
 };
 
-// Reads the members of `members` into the described fields of `object` (of its dynamic type).
-// Keys listed in `reserved` belong to the caller and are skipped; any other key that names no
-// field is an error.
+// Reads the members of `members` into the described fields of `object` (of its dynamic type),
+// then reports every required field left empty (unless reading it failed already). Keys listed in
+// `reserved` belong to the caller and are skipped; any other key that names no field is an error.
+// Each member's error is reported on its own (ReadContext::Report).
 void ReadObjectFields(Object& object, const Json& members, ReadContext& context,
                       std::initializer_list<std::string_view> reserved = {});
+// Reads `members` into the described fields of the plain record at `value` (its required fields
+// are checked with the object that holds it).
+void ReadRecordFields(const TypeInfo& record, void* value, const Json& members, ReadContext& context);
+// Reports every required field of the record at `value` that is empty, and so on down.
+void CheckRequiredFields(const TypeInfo& record, const void* value, ReadContext& context);
 // Copies every described field of `from` into `to` (the same dynamic type).
 void CopyObjectFields(const Object& from, Object& to, const CloneContext& context);
 // The described fields of `object` as one JSON object, in declaration order, bases first.

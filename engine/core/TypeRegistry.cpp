@@ -1,5 +1,10 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -46,6 +51,13 @@ TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
 std::string_view UnqualifiedTypeName(std::string_view qualified) {
   const auto separator = qualified.rfind("::");
   return separator == std::string_view::npos ? qualified : qualified.substr(separator + 2);
+}
+
+std::string DemangledName(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                        std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
 template <>

@@ -8,17 +8,24 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/CodecTemplate.h"
 #include "engine/core/Object.h"
+#include "engine/core/ReadContext.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
 
 template <class C>
 class TypeBuilder;
+
+// The data name of a registered class: its unqualified C++ name.
+std::string_view UnqualifiedTypeName(std::string_view qualified);
+// The C++ name of a type as written in code ("engine::Vec3"), for messages and the schema.
+std::string DemangledName(const std::type_info& type);
 
 // A plain record (a nested settings block) that describes its fields.
 template <class T>
@@ -36,6 +43,10 @@ class TypeRegistry {
   const TypeInfo* Find(std::type_index type) const;
   // The registered class of the object's dynamic type, or nullptr.
   const TypeInfo* Of(const Object& object) const { return Find(typeid(object)); }
+  // Every class and record registered so far, in registration order (records register on first
+  // use, so the list may grow while it is walked).
+  std::size_t TypeCount() const { return types_.size(); }
+  const TypeInfo& TypeAt(std::size_t index) const { return *types_[index]; }
 
   template <class T, class Base>
   TypeInfo& Register(std::string_view name);
@@ -51,11 +62,41 @@ class TypeRegistry {
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 
+// A value the codec can tell holds nothing (an unset reference, an empty text or list): only such
+// fields can be required.
+template <class T>
+concept EmptiableValue = requires(const T& value) {
+  { Codec<T>::IsEmpty(value) } -> std::same_as<bool>;
+};
+
+// Reports the required fields left empty inside `value` (records, and lists or maps of them).
+template <class T>
+void CheckRequiredWithin(const T& value, ReadContext& context) {
+  if constexpr (requires { Codec<T>::CheckRequired(value, context); }) Codec<T>::CheckRequired(value, context);
+}
+
+// Whether a value of T can hold a required field somewhere inside.
+template <class T>
+inline constexpr bool kMayHoldRequired = requires(const T& value, ReadContext& context) {
+  Codec<T>::CheckRequired(value, context);
+};
+
+// What a value of T looks like in data (ironcourse --schema); a codec that says nothing of
+// itself is shown by its C++ type.
+template <class T>
+Json ValueSchemaOf() {
+  if constexpr (requires { Codec<T>::Schema(); }) {
+    return Codec<T>::Schema();
+  } else {
+    return Json{{"other", DemangledName(typeid(T))}};
+  }
+}
+
 // A field of class C held in member M.
 template <class C, class M>
 class MemberField final : public FieldInfo {
  public:
-  MemberField(std::string name, M C::*member) : FieldInfo(std::move(name)), member_(member) {}
+  MemberField(std::string name, M C::*member, bool required) : FieldInfo(std::move(name), required), member_(member) {}
 
   void Read(void* owner, const Json& value, ReadContext& context) const override {
     Codec<M>::Read(static_cast<C*>(owner)->*member_, value, context);
@@ -64,9 +105,44 @@ class MemberField final : public FieldInfo {
   void Copy(const void* from, void* to, const CloneContext& context) const override {
     Codec<M>::Copy(static_cast<const C*>(from)->*member_, static_cast<C*>(to)->*member_, context);
   }
+  void CheckRequired(const void* owner, ReadContext& context) const override {
+    const M& value = static_cast<const C*>(owner)->*member_;
+    if constexpr (EmptiableValue<M>) {
+      if (Required() && Codec<M>::IsEmpty(value)) context.ReportProblem("required, but left empty");
+    }
+    CheckRequiredWithin(value, context);
+  }
+  Json ValueSchema() const override { return ValueSchemaOf<M>(); }
 
  private:
   M C::*member_;
+};
+
+// A setting of class C that is no member of its own: it reads and writes a value of type V through
+// `get` and `set` (an anchor preset naming two members at once).
+template <class C, class V>
+class PropertyField final : public FieldInfo {
+ public:
+  using Getter = V (*)(const C&);
+  using Setter = void (*)(C&, const V&);
+
+  PropertyField(std::string name, Getter get, Setter set) : FieldInfo(std::move(name), false), get_(get), set_(set) {}
+
+  void Read(void* owner, const Json& value, ReadContext& context) const override {
+    V read = get_(*static_cast<const C*>(owner));
+    Codec<V>::Read(read, value, context);
+    set_(*static_cast<C*>(owner), read);
+  }
+  Json Write(const void* owner) const override { return Codec<V>::Write(get_(*static_cast<const C*>(owner))); }
+  void Copy(const void* from, void* to, const CloneContext&) const override {
+    set_(*static_cast<C*>(to), get_(*static_cast<const C*>(from)));
+  }
+  void CheckRequired(const void*, ReadContext&) const override {}
+  Json ValueSchema() const override { return ValueSchemaOf<V>(); }
+
+ private:
+  Getter get_;
+  Setter set_;
 };
 
 // How a method parameter of type P travels as an ArgValue: its kind, and the conversion from
@@ -115,7 +191,23 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& Field(std::string name, M C::*member) {
-    info_.AddField(std::make_unique<MemberField<C, M>>(std::move(name), member));
+    info_.AddField(std::make_unique<MemberField<C, M>>(std::move(name), member, false));
+    return *this;
+  }
+  // A field the class cannot work without: data that leaves it empty (a missing member, null, an
+  // empty reference) is an error of the load.
+  template <class M>
+  TypeBuilder& RequiredField(std::string name, M C::*member) {
+    static_assert(EmptiableValue<M>, "only a reference, a text or a list can be required");
+    info_.AddField(std::make_unique<MemberField<C, M>>(std::move(name), member, true));
+    return *this;
+  }
+  // A setting read and written through functions (which may be captureless lambdas of Describe,
+  // so they see the class's private members).
+  template <class V>
+  TypeBuilder& Property(std::string name, typename PropertyField<C, V>::Getter get,
+                        typename PropertyField<C, V>::Setter set) {
+    info_.AddField(std::make_unique<PropertyField<C, V>>(std::move(name), get, set));
     return *this;
   }
 
@@ -182,14 +274,12 @@ TypeInfo& TypeRegistry::Register(std::string_view name) {
 template <DescribedRecord T>
 const TypeInfo& TypeRegistry::Record() {
   if (const TypeInfo* known = Find(typeid(T))) return *known;
-  TypeInfo& info = Add(std::make_unique<TypeInfo>(typeid(T).name(), typeid(T), std::nullopt, nullptr, nullptr, 0));
+  TypeInfo& info =
+      Add(std::make_unique<TypeInfo>(DemangledName(typeid(T)), typeid(T), std::nullopt, nullptr, nullptr, 0));
   TypeBuilder<T> builder(info);
   T::Describe(builder);
   return info;
 }
-
-// The data name of a registered class: its unqualified C++ name.
-std::string_view UnqualifiedTypeName(std::string_view qualified);
 
 template <class T, class Base>
 struct TypeRegistrar {

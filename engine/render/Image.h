@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// The longest side of a picture the data may ask for, generated or read from a file: 4096 pixels
+// make 64 MB of pixels, more than any texture of the game needs.
+inline constexpr int kMaxImageSide = 4096;
+
 // Pixels in memory: 8-bit red, green, blue, alpha, rows from the bottom up, so (x, y) counts
 // from the lower-left corner like screen points and texture coordinates.
 class Image {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -12,6 +14,17 @@ std::optional<Image> LoadPng(const std::filesystem::path& path, std::string& err
   int width = 0;
   int height = 0;
   int channels = 0;
+  std::error_code noFile;
+  if (!std::filesystem::is_regular_file(path, noFile)) {
+    error = "there is no such file";
+    return std::nullopt;
+  }
+  // The header says how large the picture is before anything is allocated for it.
+  if (stbi_info(path.c_str(), &width, &height, &channels) != 0 && (width > kMaxImageSide || height > kMaxImageSide)) {
+    error = "the picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
+            std::to_string(kMaxImageSide) + " on a side";
+    return std::nullopt;
+  }
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channels, 4),
                                                          stbi_image_free);
   if (!pixels) {

@@ -1,8 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include "engine/app/World.h"
 #include "engine/core/Codec.h"
-#include "engine/core/LogSink.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/GraphicsResources.h"
 #include "engine/render/ImageFile.h"
@@ -34,6 +32,12 @@ bool Texture::LoadFile(const std::filesystem::path& path, std::string& error) {
   return true;
 }
 
+void Texture::LoadDataFile(ReadContext& context, const std::filesystem::path& dataFolder, const std::string& file) {
+  const FieldScope scope(context, "file");
+  std::string error;
+  if (!LoadFile(dataFolder / file, error)) context.Fail("the picture \"" + file + "\" cannot be read: " + error);
+}
+
 void Texture::SetFilter(FilterMode filter) {
   filter_ = filter;
   Changed();
@@ -44,18 +48,17 @@ void Texture::SetWrap(TextureWrapMode wrap) {
   Changed();
 }
 
-void Texture::OnEnable() {
-  if (file_.empty()) {
-    Generate();
+void Texture::OnLoaded(ReadContext& context, const std::filesystem::path& dataFolder) {
+  if (!file_.empty()) {
+    LoadDataFile(context, dataFolder, file_);
     return;
   }
-  World* world = World::CurrentOrNull();
-  const std::filesystem::path path = world != nullptr ? world->Assets().Root() / file_ : std::filesystem::path(file_);
-  std::string error;
-  if (!LoadFile(path, error)) {
-    LogSink::Error("The texture " + Name() + " cannot read " + path.string() + ": " + error);
-    SetImage(SolidImage(1, 1, Color(1.0f, 0.0f, 1.0f)));
+  bool valid = CheckInRange(context, "width", width_, 1, kMaxImageSide);
+  valid = CheckInRange(context, "height", height_, 1, kMaxImageSide) && valid;
+  if (generator_ == TextureGenerator::Checker || generator_ == TextureGenerator::Noise) {
+    valid = CheckInRange(context, "cells", cells_, 1, kMaxCells) && valid;
   }
+  if (valid) Generate();
 }
 
 void Texture::Generate() {

@@ -24,10 +24,14 @@ enum class TextureGenerator { Solid, Checker, Noise, Gradient, Light };
 IRONCOURSE_ENUM(TextureGenerator, Solid, Checker, Noise, Gradient, Light)
 
 // A picture that materials sample. In the data it is either a PNG file ("file", relative to
-// the data folder) or generated ("generator" with its colours); code may create and paint
-// textures at run time. The GPU copy follows every change.
+// the data folder) or generated ("generator" with its colours, `width` × `height` pixels of at
+// most kMaxImageSide, `cells` of at most kMaxCells); code may create and paint textures at run
+// time. The GPU copy follows every change.
 class Texture final : public SharedAsset {
  public:
+  // Most cells of a checker or noise texture along a side: finer than that is single pixels.
+  static constexpr int kMaxCells = 1024;
+
   // One white pixel until the data (or code) gives it a picture.
   Texture();
   Texture(int width, int height, const Color& fill = Color::White());
@@ -42,6 +46,9 @@ class Texture final : public SharedAsset {
   void SetImage(Image image);
   // Reads a PNG file; on failure the picture is unchanged and `error` says why.
   bool LoadFile(const std::filesystem::path& path, std::string& error);
+  // Reads the PNG file that the data's field "file" names, relative to the data folder; failing
+  // names the file.
+  void LoadDataFile(ReadContext& context, const std::filesystem::path& dataFolder, const std::string& file);
 
   FilterMode Filter() const { return filter_; }
   void SetFilter(FilterMode filter);
@@ -50,8 +57,9 @@ class Texture final : public SharedAsset {
   // Grows with every change of pixels or sampling.
   std::uint64_t Version() const { return version_; }
 
-  // Builds the picture the data describes.
-  void OnEnable() override;
+  // Builds the picture the data describes; a file that cannot be read, or a size or cell count
+  // out of range, is an error of the data.
+  void OnLoaded(ReadContext& context, const std::filesystem::path& dataFolder) override;
 
   static void Describe(TypeBuilder<Texture>& type);
 

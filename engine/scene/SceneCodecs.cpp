@@ -4,8 +4,9 @@ namespace engine {
 
 std::string SceneReferenceTypeName(const std::type_info& type) {
   if (type == typeid(SceneObject)) return "scene object";
+  if (type == typeid(Transform)) return "Transform";
   if (const TypeInfo* info = TypeRegistry::Instance().Find(type)) return info->Name();
-  return type.name();
+  return DemangledName(type);
 }
 
 void Codec<LayerMask>::Read(LayerMask& value, const Json& json, ReadContext& context) {

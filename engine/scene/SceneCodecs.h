@@ -69,6 +69,8 @@ struct Codec<Ref<T>> {
     }
     to = SceneReferenceAs<T>(context.Remap(object));
   }
+  static bool IsEmpty(const Ref<T>& value) { return value.Get() == nullptr; }
+  static Json Schema() { return Json{{"path", SceneReferenceTypeName(typeid(T))}}; }
 };
 
 // A layer mask reads from an integer or from a list of layer names.
@@ -76,6 +78,7 @@ template <>
 struct Codec<LayerMask> : PlainCopy<LayerMask> {
   static void Read(LayerMask& value, const Json& json, ReadContext& context);
   static Json Write(const LayerMask& value) { return value.value; }
+  static Json Schema() { return "layerMask"; }
 };
 
 }  // namespace engine

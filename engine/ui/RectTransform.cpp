@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/AnchorPreset.h"
 
 namespace engine::ui {
 
@@ -178,6 +179,15 @@ void RectTransform::Awake() {
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
   type.Field("anchorMin", &RectTransform::anchorMin_)
       .Field("anchorMax", &RectTransform::anchorMax_)
+      .Property<AnchorRange>(
+          "anchors",
+          [](const RectTransform& self) {
+            return AnchorRange{self.anchorMin_, self.anchorMax_};
+          },
+          [](RectTransform& self, const AnchorRange& anchors) {
+            self.anchorMin_ = anchors.min;
+            self.anchorMax_ = anchors.max;
+          })
       .Field("pivot", &RectTransform::pivot_)
       .Field("anchoredPosition", &RectTransform::placement_)
       .Field("sizeDelta", &RectTransform::sizeDelta_);

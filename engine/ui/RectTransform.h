@@ -39,6 +39,8 @@ struct RectPlacement {
 //
 // Data: {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
 //        "anchoredPosition": [40, -40], "sizeDelta": [200, 80]}
+//       {"type": "RectTransform", "anchors": "StretchAll", "sizeDelta": [0, 0]}
+// ("anchors" names an AnchorPreset and sets both anchors; members apply in their order.)
 class RectTransform final : public Component {
  public:
   // A new object with a rectangle, under `parent` (or at the root of the active scene).
@@ -119,6 +121,7 @@ struct Codec<ui::RectPlacement> {
     value.placed.reset();
   }
   static Json Write(const ui::RectPlacement& value) { return Codec<Vec2>::Write(value.anchored); }
+  static Json Schema() { return Codec<Vec2>::Schema(); }
   static void Copy(const ui::RectPlacement& from, ui::RectPlacement& to, const CloneContext&) {
     to = from;
     to.parent.reset();

@@ -1,10 +1,8 @@
 #include "engine/ui/Sprite.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "engine/app/World.h"
 #include "engine/core/Codec.h"
-#include "engine/core/LogSink.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine::ui {
@@ -21,19 +19,21 @@ Vec2 Sprite::Size() const { return {static_cast<float>(texture_.Width()), static
 
 void Sprite::SetPicture(engine::Image picture) { texture_.SetImage(std::move(picture)); }
 
-void Sprite::OnEnable() {
+void Sprite::OnLoaded(ReadContext& context, const std::filesystem::path& dataFolder) {
   texture_.SetName(Name());
-  if (file_.empty()) {
-    SetPicture(PaintShape(shape_, std::max(width_, 1), std::max(height_, 1), {radius_, thickness_}));
+  if (!file_.empty()) {
+    texture_.LoadDataFile(context, dataFolder, file_);
     return;
   }
-  World* world = World::CurrentOrNull();
-  const std::filesystem::path path = world != nullptr ? world->Assets().Root() / file_ : std::filesystem::path(file_);
-  std::string error;
-  if (!texture_.LoadFile(path, error)) {
-    LogSink::Error("The sprite " + Name() + " cannot read " + path.string() + ": " + error);
-    SetPicture(engine::Image(1, 1, Color(1.0f, 0.0f, 1.0f)));
+  bool valid = CheckInRange(context, "width", width_, 1, kMaxShapeSide);
+  valid = CheckInRange(context, "height", height_, 1, kMaxShapeSide) && valid;
+  for (const auto& [name, length] : {std::pair{"radius", radius_}, std::pair{"thickness", thickness_}}) {
+    if (length >= 0.0f) continue;
+    const FieldScope scope(context, name);
+    context.ReportProblem("must not be negative");
+    valid = false;
   }
+  if (valid) SetPicture(PaintShape(shape_, width_, height_, {radius_, thickness_}));
 }
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {

@@ -9,9 +9,9 @@
 namespace engine::ui {
 
 // A picture for UI images: a PNG file ("file", relative to the data folder) or a generated white
-// shape ("shape") of `width` × `height` pixels. `border` (left, bottom, right, top, in pixels)
-// marks the edges that a sliced image keeps unstretched. One pixel of the sprite is one canvas
-// unit at its native size.
+// shape ("shape") of `width` × `height` pixels, at most kMaxShapeSide. `border` (left, bottom,
+// right, top, in pixels) marks the edges that a sliced image keeps unstretched. One pixel of the
+// sprite is one canvas unit at its native size.
 //
 // Data: {"name": "ButtonShape", "type": "Sprite", "shape": "RoundedRectangle", "width": 96,
 //        "height": 96, "radius": 32, "border": [32, 32, 32, 32]}
@@ -20,6 +20,10 @@ namespace engine::ui {
 //       {"name": "Logo", "type": "Sprite", "file": "sprites/logo.png"}
 class Sprite final : public SharedAsset {
  public:
+  // The longest side of a generated shape: each pixel is sampled 16 times, so a larger one would
+  // hold up the start of the game.
+  static constexpr int kMaxShapeSide = 1024;
+
   // One white pixel until the data gives it a picture.
   Sprite();
   explicit Sprite(engine::Image picture, const Vec4& border = Vec4(0.0f));
@@ -30,8 +34,9 @@ class Sprite final : public SharedAsset {
   const Vec4& Border() const { return border_; }
   void SetPicture(engine::Image picture);
 
-  // Builds the picture the data describes; a file that cannot be read is logged and shows magenta.
-  void OnEnable() override;
+  // Builds the picture the data describes; a file that cannot be read, or a size out of range, is
+  // an error of the data.
+  void OnLoaded(ReadContext& context, const std::filesystem::path& dataFolder) override;
 
   static void Describe(TypeBuilder<Sprite>& type);
 

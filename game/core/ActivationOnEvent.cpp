@@ -8,7 +8,7 @@
 namespace Brenvik {
 
 void ActivationOnEvent::Describe(engine::TypeBuilder<ActivationOnEvent>& type) {
-  type.Field("_event", &ActivationOnEvent::_event).Field("_content", &ActivationOnEvent::_content);
+  type.RequiredField("_event", &ActivationOnEvent::_event).RequiredField("_content", &ActivationOnEvent::_content);
 }
 
 void ActivationOnEvent::OnEnable() {

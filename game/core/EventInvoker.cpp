@@ -5,7 +5,7 @@
 namespace Brenvik {
 
 void EventInvoker::Describe(engine::TypeBuilder<EventInvoker>& type) {
-  type.Field("_event", &EventInvoker::_event).Method("InvokeEvent", &EventInvoker::InvokeEvent);
+  type.RequiredField("_event", &EventInvoker::_event).Method("InvokeEvent", &EventInvoker::InvokeEvent);
 }
 
 void EventInvoker::InvokeEvent() {

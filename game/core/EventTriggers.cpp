@@ -8,7 +8,7 @@
 namespace Brenvik {
 
 void SimpleEventTrigger::Describe(engine::TypeBuilder<SimpleEventTrigger>& type) {
-  type.Field("_tag", &SimpleEventTrigger::_tag).Field("_event", &SimpleEventTrigger::_event);
+  type.RequiredField("_tag", &SimpleEventTrigger::_tag).RequiredField("_event", &SimpleEventTrigger::_event);
 }
 
 void SimpleEventTrigger::OnTriggerEnter(engine::Collider& other) {
@@ -16,7 +16,9 @@ void SimpleEventTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BoolEventTrigger::Describe(engine::TypeBuilder<BoolEventTrigger>& type) {
-  type.Field("_tag", &BoolEventTrigger::_tag).Field("_value", &BoolEventTrigger::_value).Field("_event", &BoolEventTrigger::_event);
+  type.RequiredField("_tag", &BoolEventTrigger::_tag)
+      .Field("_value", &BoolEventTrigger::_value)
+      .RequiredField("_event", &BoolEventTrigger::_event);
 }
 
 void BoolEventTrigger::OnTriggerEnter(engine::Collider& other) {

@@ -25,7 +25,7 @@ std::string JoinedNames(const std::vector<BrenvikSystem*>& systems) {
 }  // namespace
 
 void SystemData::Describe(engine::TypeBuilder<SystemData>& type) {
-  type.Field("system", &SystemData::system).Field("dependentSystems", &SystemData::dependentSystems);
+  type.RequiredField("system", &SystemData::system).Field("dependentSystems", &SystemData::dependentSystems);
 }
 
 void SystemsHandlingSequence::Describe(engine::TypeBuilder<SystemsHandlingSequence>& type) {
@@ -40,7 +40,8 @@ void SystemsHandlingSequence::Reset() {
 }
 
 void SystemsHandler::Describe(engine::TypeBuilder<SystemsHandler>& type) {
-  type.Field("_sequence", &SystemsHandler::_sequence).Field("_onAllSystemsHandled", &SystemsHandler::_onAllSystemsHandled);
+  type.RequiredField("_sequence", &SystemsHandler::_sequence)
+      .Field("_onAllSystemsHandled", &SystemsHandler::_onAllSystemsHandled);
   type.Method("Handle", &SystemsHandler::Handle);
 }
 

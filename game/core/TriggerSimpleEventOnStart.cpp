@@ -3,7 +3,7 @@
 #include "engine/assets/AssetCodecs.h"
 
 void TriggerSimpleEventOnStart::Describe(engine::TypeBuilder<TriggerSimpleEventOnStart>& type) {
-  type.Field("_event", &TriggerSimpleEventOnStart::_event);
+  type.RequiredField("_event", &TriggerSimpleEventOnStart::_event);
 }
 
 void TriggerSimpleEventOnStart::Start() {

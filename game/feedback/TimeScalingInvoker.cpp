@@ -3,7 +3,7 @@
 #include "engine/assets/AssetCodecs.h"
 
 void TimeScalingInvoker::Describe(engine::TypeBuilder<TimeScalingInvoker>& type) {
-  type.Field("_timeScalingSystem", &TimeScalingInvoker::_timeScalingSystem);
+  type.RequiredField("_timeScalingSystem", &TimeScalingInvoker::_timeScalingSystem);
   type.Method("SlowMotion", &TimeScalingInvoker::SlowMotion).Method("Reset", &TimeScalingInvoker::Reset);
 }
 

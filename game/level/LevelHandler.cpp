@@ -7,15 +7,15 @@
 namespace Brenvik {
 
 void LevelHandler::Describe(engine::TypeBuilder<LevelHandler>& type) {
-  type.Field("_whenToHandle", &LevelHandler::_whenToHandle)
-      .Field("_onContinue", &LevelHandler::_onContinue)
-      .Field("_onRestart", &LevelHandler::_onRestart)
+  type.RequiredField("_whenToHandle", &LevelHandler::_whenToHandle)
+      .RequiredField("_onContinue", &LevelHandler::_onContinue)
+      .RequiredField("_onRestart", &LevelHandler::_onRestart)
       .Field("_backgroundMusic", &LevelHandler::_backgroundMusic)
       .Field("_audioSystem", &LevelHandler::_audioSystem)
-      .Field("_systems", &LevelHandler::_systems)
+      .RequiredField("_systems", &LevelHandler::_systems)
       .Field("_systems_cloud", &LevelHandler::_systems_cloud)
-      .Field("_currentLevel", &LevelHandler::_currentLevel)
-      .Field("_sequence", &LevelHandler::_sequence)
+      .RequiredField("_currentLevel", &LevelHandler::_currentLevel)
+      .RequiredField("_sequence", &LevelHandler::_sequence)
       .Field("_timeScalingSystem", &LevelHandler::_timeScalingSystem);
 }
 

@@ -5,7 +5,8 @@
 namespace Brenvik {
 
 void StorageHandler::Describe(engine::TypeBuilder<StorageHandler>& type) {
-  type.Field("_whenToHandle", &StorageHandler::_whenToHandle).Field("_storageSystem", &StorageHandler::_storageSystem);
+  type.RequiredField("_whenToHandle", &StorageHandler::_whenToHandle)
+      .RequiredField("_storageSystem", &StorageHandler::_storageSystem);
   type.Method("Handle", &StorageHandler::Handle);
 }
 

@@ -40,8 +40,8 @@ bool ForSaveChannel(engine::SharedAsset* channel, Change&& change) {
 void StorageSystem::Describe(engine::TypeBuilder<StorageSystem>& type) {
   type.Field("_gameData", &StorageSystem::_gameData)
       .Field("onSaveEvents", &StorageSystem::onSaveEvents)
-      .Field("fileName", &StorageSystem::fileName)
-      .Field("_encryption", &StorageSystem::_encryption);
+      .RequiredField("fileName", &StorageSystem::fileName)
+      .RequiredField("_encryption", &StorageSystem::_encryption);
   type.Method("Save", &StorageSystem::Save).Method("Load", &StorageSystem::Load);
 }
 

@@ -8,7 +8,9 @@
 namespace Brenvik::Systems::Audio {
 
 void ClipData::Describe(engine::TypeBuilder<ClipData>& type) {
-  type.Field("clip", &ClipData::clip).Field("volumeRange", &ClipData::volumeRange).Field("pitchRange", &ClipData::pitchRange);
+  type.RequiredField("clip", &ClipData::clip)
+      .Field("volumeRange", &ClipData::volumeRange)
+      .Field("pitchRange", &ClipData::pitchRange);
 }
 
 float ClipData::Volume() const { return engine::Random::Range(volumeRange.x, volumeRange.y); }

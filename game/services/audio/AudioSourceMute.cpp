@@ -5,7 +5,7 @@
 namespace Brenvik::Systems::Audio {
 
 void AudioSourceMute::Describe(engine::TypeBuilder<AudioSourceMute>& type) {
-  type.Field("_muted", &AudioSourceMute::_muted);
+  type.RequiredField("_muted", &AudioSourceMute::_muted);
 }
 
 void AudioSourceMute::Awake() { _audioSource = GetComponent<engine::AudioSource>(); }

@@ -16,7 +16,8 @@ using Brenvik::Systems::Audio::ClipData;
 using Brenvik::Systems::Utility::Log;
 
 void AudioSystem::Describe(engine::TypeBuilder<AudioSystem>& type) {
-  type.Field("audioSourceTemplate", &AudioSystem::audioSourceTemplate).Field("audioMixer", &AudioSystem::audioMixer);
+  type.RequiredField("audioSourceTemplate", &AudioSystem::audioSourceTemplate)
+      .Field("audioMixer", &AudioSystem::audioMixer);
   type.Method("StopAll", &AudioSystem::StopAll);
 }
 

@@ -19,6 +19,38 @@ TestData WithTemplate(const char* json) {
   return data;
 }
 
+// A template `name` whose root has a line of `levels` - 1 objects named "L" below it, the last one
+// holding `leaf`.
+std::string Column(const std::string& name, int levels, const std::string& leaf = "") {
+  std::string open = R"({"name": ")" + name + R"(")";
+  std::string close = "}";
+  for (int i = 1; i < levels; ++i) {
+    open += R"(, "children": [{"name": "L")";
+    close += "]}";
+  }
+  return open + (leaf.empty() ? "" : R"(, "children": [)" + leaf + "]") + close;
+}
+
+std::string ColumnPath(const std::string& name, int levels) {
+  std::string path = name;
+  for (int i = 1; i < levels; ++i) path += "/L";
+  return path;
+}
+
+// Templates C0 .. C(count - 1), each holding an instance of the next.
+TestData NestedTemplates(int count) {
+  TestData data;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "C" + std::to_string(i);
+    data.Template(name, R"({"name": ")" + name + R"(", "children": [{"template": "C)" + std::to_string(i + 1) +
+                            R"("}]})");
+  }
+  return data;
+}
+
+const char* kLamp = R"({"name": "Lamp", "components": [{"type": "Beacon", "_signal": "Alarm", "_light": "."}]})";
+const char* kAxle = R"({"name": "Axle", "children": [{"name": "Wheel"}, {"name": "Wheel"}]})";
+
 struct ErrorCase {
   const char* name;
   TestData data;
@@ -89,6 +121,51 @@ const ErrorCase kCases[] = {
     {"AssetFieldOfTheWrongType",
      TestData().Shared("shared/x.json", R"([{"name": "A", "type": "Signal", "_count": [1]}])"),
      {"shared/x.json", "A", "", "_count"}, "expected an integer, got an array"},
+    {"RequiredFieldLeftOut", WithTemplate(R"({"name": "T", "components": [{"type": "Beacon", "_light": "."}]})"),
+     {"templates/T.json", "T", "Beacon", "_signal"}, "required, but left empty"},
+    {"RequiredFieldSetToNull",
+     WithTemplate(R"({"name": "T", "components": [{"type": "Beacon", "_signal": "Alarm", "_light": null}]})"),
+     {"templates/T.json", "T", "Beacon", "_light"}, "required, but left empty"},
+    {"RequiredFieldOfARecordInAList",
+     WithTemplate(R"({"name": "T", "components": [{"type": "Beacon", "_signal": "Alarm", "_light": ".",
+                                                   "_links": [{"weight": 2}]}]})"),
+     {"templates/T.json", "T", "Beacon", "_links[0].signal"}, "required, but left empty"},
+    {"RequiredFieldEmptiedByAnInstance",
+     WithTemplate(R"({"name": "T", "children": [{"template": "Lamp",
+                                                  "components": [{"type": "Beacon", "_signal": null}]}]})")
+         .Template("Lamp", kLamp),
+     {"templates/T.json", "T/Lamp", "Beacon", "_signal"}, "required, but left empty"},
+    {"PathNamingSeveralSiblings",
+     WithTemplate(R"({"name": "T", "components": [{"type": "Turret", "_target": "Wheel"}],
+                      "children": [{"name": "Wheel"}, {"name": "Wheel"}]})"),
+     {"templates/T.json", "T", "Turret", "_target"},
+     "\"Wheel\" names 2 objects under \"T\": say which with \"Wheel[0]\" to \"Wheel[1]\""},
+    {"PathIndexPastTheEnd",
+     WithTemplate(R"({"name": "T", "components": [{"type": "Turret", "_target": "Axle/Wheel[2]"}],
+                      "children": [{"template": "Axle"}]})")
+         .Template("Axle", kAxle),
+     {"templates/T.json", "T", "Turret", "_target"}, "there are only 2 objects named \"Wheel\" under \"Axle\""},
+    {"OverridePathNamingSeveralSiblings",
+     WithTemplate(R"({"name": "T", "children": [{"template": "Axle", "overrides": {"Wheel": {"active": false}}}]})")
+         .Template("Axle", kAxle),
+     {"templates/T.json", "T/Axle/Wheel", "", ""}, "\"Wheel\" names 2 objects under \"Axle\""},
+    {"ScenePathNamingSeveralRoots",
+     TestData().Scene("Game", R"({"objects": [
+         {"name": "Pad"}, {"name": "Pad"}, {"name": "Gun", "components": [{"type": "Turret", "_target": "Pad"}]}]})"),
+     {"scenes/Game.json", "Gun", "Turret", "_target"}, "\"Pad\" names 2 objects at the top of the scene"},
+    {"NumberBeyondAFloat", WithTemplate(R"({"name": "T", "components": [{"type": "Turret", "_speed": 1e300}]})"),
+     {"templates/T.json", "T", "Turret", "_speed"}, "number out of range"},
+    {"VectorPartBeyondAFloat", WithTemplate(R"({"name": "T", "transform": {"position": [0, -1e39, 0]}})"),
+     {"templates/T.json", "T", "", "transform.position"}, "number out of range"},
+    {"WholeNumberBeyondAnInteger",
+     WithTemplate(R"({"name": "T", "components": [{"type": "Turret", "_cell": [1e20, 0]}]})"),
+     {"templates/T.json", "T", "Turret", "_cell"}, "integer out of range"},
+    {"TreeTooDeepThroughTemplates",
+     TestData().Template("Tall", Column("Tall", 100)).Template("T", Column("T", 40, R"({"template": "Tall"})")),
+     {"templates/T.json", ColumnPath("T", 40) + "/Tall", "", ""},
+     "objects nest more than 128 levels deep here (the template \"Tall\" has 100 levels)"},
+    {"TemplatesNestingTooDeep", NestedTemplates(40), {"templates/C31.json", "C31/C32", "", ""},
+     "templates nest more than 32 deep: C0 -> C1 -> C2"},
     {"AssetReferringToTheWrongKindOfAsset",
      TestData()
          .Shared("shared/x.json", R"([{"name": "A", "type": "Signal", "_spawn": "A"}])"),
@@ -108,6 +185,36 @@ TEST(DataErrorsCollected, ValidationReportsEveryError) {
   EXPECT_EQ(errors[0].Where().object, "B");
   EXPECT_EQ(errors[1].Where().field, "_speed");
   EXPECT_NE(std::string(errors[2].what()).find("the template \"T\" has errors"), std::string::npos);
+}
+
+TEST(DataErrorsCollected, ValidationReportsEveryErrorOfATemplate) {
+  TestWorld world;
+  const auto errors = world.TryLoad(WithTemplate(R"({
+      "name": "T", "colour": "red",
+      "components": [{"type": "Turet"}, {"type": "Turret", "_speed": "x", "_limits": {"min": true, "max": "y"}}],
+      "children": [{"name": "Arm", "tag": "Enemy", "components": [{"type": "Beacon", "_light": "."}]}]
+    })"),
+                                    true);
+  const std::vector<engine::DataLocation> expected = {
+      {"templates/T.json", "T", "", ""},
+      {"templates/T.json", "T", "Turet", ""},
+      {"templates/T.json", "T/Arm", "", "tag"},
+      {"templates/T.json", "T", "Turret", "_speed"},
+      {"templates/T.json", "T", "Turret", "_limits.min"},
+      {"templates/T.json", "T", "Turret", "_limits.max"},
+      {"templates/T.json", "T/Arm", "Beacon", "_signal"}};
+  ASSERT_EQ(errors.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(errors[i].Where().Describe(), expected[i].Describe()) << errors[i].what();
+  }
+}
+
+TEST(DataErrorsCollected, ALongChainOfNestedTemplatesStopsAtTheCap) {
+  TestWorld world;
+  const auto errors = world.TryLoad(NestedTemplates(3000), true);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().Problem().find("templates nest more than 32 deep"), std::string::npos)
+      << errors.front().what();
 }
 
 TEST(DataErrorsCollected, ASceneInTheListNeedsItsFile) {

@@ -22,6 +22,7 @@ void Limits::Describe(engine::TypeBuilder<Limits>& type) { type.Field("min", &Li
 
 void Turret::Describe(engine::TypeBuilder<Turret>& type) {
   type.Field("_speed", &Turret::_speed)
+      .Field("_cell", &Turret::_cell)
       .Field("_limits", &Turret::_limits)
       .Field("_target", &Turret::_target)
       .Field("_gun", &Turret::_gun)
@@ -31,8 +32,19 @@ void Turret::Describe(engine::TypeBuilder<Turret>& type) {
       .Field("_onFire", &Turret::_onFire);
 }
 
+void Link::Describe(engine::TypeBuilder<Link>& type) {
+  type.RequiredField("signal", &Link::signal).Field("weight", &Link::weight);
+}
+
+void Beacon::Describe(engine::TypeBuilder<Beacon>& type) {
+  type.RequiredField("_signal", &Beacon::_signal)
+      .RequiredField("_light", &Beacon::_light)
+      .Field("_links", &Beacon::_links);
+}
+
 IRONCOURSE_TYPE(Signal, engine::SharedAsset);
 IRONCOURSE_TYPE(Gun, engine::Component);
 IRONCOURSE_TYPE(Turret, engine::Component);
+IRONCOURSE_TYPE(Beacon, engine::Component);
 
 }  // namespace asset_test

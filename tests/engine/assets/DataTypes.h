@@ -1,7 +1,7 @@
 #pragma once
 
-// Small data classes used by the asset tests: a channel-like shared asset and a turret component
-// with one field of every reference kind.
+// Small data classes used by the asset tests: a channel-like shared asset, a turret component
+// with one field of every reference kind, and a beacon whose wiring is required.
 
 #include <string>
 #include <vector>
@@ -48,6 +48,7 @@ class Turret : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<Turret>& type);
   float _speed = 1.0f;
+  engine::Vec2Int _cell{0};
   Limits _limits;
   engine::Ref<engine::Transform> _target;
   engine::Ref<Gun> _gun;
@@ -55,6 +56,21 @@ class Turret : public engine::Component {
   Signal* _signal = nullptr;
   const engine::Template* _shell = nullptr;
   engine::PersistentCallList _onFire;
+};
+
+// One wired link of a beacon: its signal is required.
+struct Link {
+  static void Describe(engine::TypeBuilder<Link>& type);
+  Signal* signal = nullptr;
+  int weight = 0;
+};
+
+class Beacon : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<Beacon>& type);
+  Signal* _signal = nullptr;
+  engine::Ref<engine::SceneObject> _light;
+  std::vector<Link> _links;
 };
 
 }  // namespace asset_test

@@ -113,6 +113,75 @@ TEST(Templates, NestedInstancesTakeTheirOverrides) {
   EXPECT_FLOAT_EQ(turretTemplate.GetComponent<Turret>()->_speed, 4.0f);
 }
 
+TEST(Templates, AVariantIsATemplateWhoseRootIsAnInstanceOfAnother) {
+  TestWorld world;
+  world
+      .Load(TurretData()
+                .Template("HeavyTurret", R"({
+                   "template": "Turret", "name": "HeavyTurret",
+                   "components": [{"type": "Turret", "_speed": 2, "_target": "Barrel"}],
+                   "overrides": {"Barrel/Muzzle": {"transform": {"position": [0, 0, 3]}}},
+                   "children": [{"name": "Armour"}]
+                 })")
+                .Template("HeavierTurret",
+                          R"({"template": "HeavyTurret", "components": [{"type": "Turret", "_speed": 1}]})"))
+      .Start();
+  const SceneObject& heavy = world.Assets().FindTemplate("HeavyTurret")->Root();
+  const Turret* turret = heavy.GetComponent<Turret>();
+  EXPECT_EQ(heavy.Name(), "HeavyTurret");
+  EXPECT_FLOAT_EQ(turret->_speed, 2.0f);
+  EXPECT_FLOAT_EQ(turret->_limits.max, 80.0f) << "what the variant leaves alone comes from its base";
+  EXPECT_EQ(turret->_target.Get(), &heavy.Child(0).GetTransform()) << "the variant's paths name its own objects";
+  EXPECT_EQ(turret->_gun.Get(), heavy.Child(0).GetComponent<Gun>()) << "the base's references point into the variant";
+  EXPECT_EQ(heavy.Child(0).Child(0).GetTransform().LocalPosition(), engine::Vec3(0, 0, 3));
+  ASSERT_EQ(heavy.ChildCount(), 2u);
+  EXPECT_EQ(heavy.Child(1).Name(), "Armour");
+
+  const SceneObject& base = world.Assets().FindTemplate("Turret")->Root();
+  EXPECT_FLOAT_EQ(base.GetComponent<Turret>()->_speed, 4.0f) << "a variant never changes its base";
+  EXPECT_EQ(base.Child(0).Child(0).GetTransform().LocalPosition(), engine::Vec3(0, 0, 1));
+  EXPECT_EQ(base.ChildCount(), 1u);
+
+  const SceneObject& heavier = world.Assets().FindTemplate("HeavierTurret")->Root();
+  EXPECT_EQ(heavier.Name(), "HeavyTurret") << "a variant is named after its base's root unless it says otherwise";
+  EXPECT_FLOAT_EQ(heavier.GetComponent<Turret>()->_speed, 1.0f);
+  EXPECT_EQ(heavier.GetComponent<Turret>()->_target.Get(), &heavier.Child(0).GetTransform());
+  SceneObject& copy = engine::Instantiate(*world.Assets().FindTemplate("HeavierTurret"));
+  EXPECT_EQ(copy.GetComponent<Turret>()->_gun.Get(), copy.Child(0).GetComponent<Gun>());
+  EXPECT_EQ(copy.Child(1).Name(), "Armour");
+}
+
+TEST(Templates, AnIndexPicksOneOfTheSiblingsThatShareAName) {
+  TestWorld world;
+  world
+      .Load(TestData()
+                .Template("Cart", R"({
+                   "name": "Cart",
+                   "components": [{"type": "Turret", "_parts": ["Wheel[0]", "Wheel[1]", "Axle/Wheel"]}],
+                   "children": [{"name": "Wheel"}, {"name": "Wheel"}, {"name": "Axle", "children": [{"name": "Wheel"}]}]
+                 })")
+                .Scene("Game", R"({"objects": [
+                   {"name": "Pad"}, {"name": "Pad"},
+                   {"template": "Cart", "overrides": {"Wheel[1]": {"active": false}}},
+                   {"name": "Gun", "components": [{"type": "Turret", "_parts": ["Pad[1]", "Cart/Wheel[1]"]}]}
+                 ]})"))
+      .Start(0);
+  const SceneObject& cart = world.Assets().FindTemplate("Cart")->Root();
+  const Turret* turret = cart.GetComponent<Turret>();
+  ASSERT_EQ(turret->_parts.size(), 3u);
+  EXPECT_EQ(turret->_parts[0].Get(), &cart.Child(0));
+  EXPECT_EQ(turret->_parts[1].Get(), &cart.Child(1));
+  EXPECT_EQ(turret->_parts[2].Get(), &cart.Child(2).Child(0)) << "a name one sibling has needs no index";
+
+  const auto roots = world.Scenes().ActiveScene().Roots();
+  ASSERT_EQ(roots.size(), 4u);
+  EXPECT_TRUE(roots[2]->Child(0).ActiveSelf());
+  EXPECT_FALSE(roots[2]->Child(1).ActiveSelf()) << "an override takes the index too";
+  const Turret* gun = roots[3]->GetComponent<Turret>();
+  EXPECT_EQ(gun->_parts[0].Get(), roots[1]);
+  EXPECT_EQ(gun->_parts[1].Get(), &roots[2]->Child(1));
+}
+
 TEST(SharedAssets, EnableInLoadOrderAndDisableInReverse) {
   Signal::Journal().clear();
   {

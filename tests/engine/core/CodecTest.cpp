@@ -68,6 +68,9 @@ TEST(Codec, RefusesValuesOfTheWrongKind) {
   EXPECT_EQ(ReadError<engine::Vec3>(R"({"w": 1})"), "unexpected member \"w\"");
   EXPECT_EQ(ReadError<engine::Color>(R"("#12345")"), "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"#12345\"");
   EXPECT_EQ(ReadError<Speed>(R"("Medium")"), "\"Medium\" is not one of Slow, Fast");
+  EXPECT_EQ(ReadError<Speed>("4294967296"), "4294967296 is not a value of Slow, Fast") << "no wrapping round to Slow";
+  EXPECT_EQ(ReadError<float>("1e39"), "number out of range");
+  EXPECT_EQ(ReadError<engine::Vec2Int>("[3e9, 0]"), "integer out of range");
   EXPECT_EQ(ReadError<std::vector<int>>("{}"), "expected an array, got an object");
 }
 

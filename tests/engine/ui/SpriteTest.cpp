@@ -69,8 +69,7 @@ TEST(Sprite, TheDataGeneratesAShapeOrReadsAFile) {
       {"name": "Ring", "type": "Sprite", "shape": "Ring", "width": 48, "height": 32, "thickness": 4,
        "border": [4, 4, 4, 4]},
       {"name": "Red", "type": "Sprite", "file": ")" + (folder / "red.png").string() +
-                                                                    R"("},
-      {"name": "Lost", "type": "Sprite", "file": "nowhere.png"}])"));
+                                                                    R"("}])"));
   world.Start();
   fs::remove_all(folder);
   const auto& ring = *world.Assets().Find<engine::ui::Sprite>("Ring");
@@ -79,9 +78,16 @@ TEST(Sprite, TheDataGeneratesAShapeOrReadsAFile) {
   const auto& red = *world.Assets().Find<engine::ui::Sprite>("Red");
   EXPECT_EQ(red.Size(), Vec2(3, 2));
   EXPECT_EQ(red.GetTexture().GetPixel(2, 1), engine::Color::Red());
-  const auto& lost = *world.Assets().Find<engine::ui::Sprite>("Lost");
-  EXPECT_EQ(lost.GetTexture().GetPixel(0, 0), engine::Color(1, 0, 1));
-  EXPECT_TRUE(world.Log().Contains("The sprite Lost cannot read"));
+}
+
+TEST(Sprite, AFileThatCannotBeReadIsADataError) {
+  testing_support::TestWorld world;
+  const auto errors = world.TryLoad(testing_support::TestData().Shared(
+      "sprites.json", R"([{"name": "Lost", "type": "Sprite", "file": "nowhere.png"}])"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].Where().object, "Lost");
+  EXPECT_EQ(errors[0].Where().field, "file");
+  EXPECT_EQ(errors[0].Problem(), "the picture \"nowhere.png\" cannot be read: there is no such file");
 }
 
 }  // namespace
