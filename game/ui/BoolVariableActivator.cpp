@@ -19,7 +19,7 @@ void SetAllActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, 
 }  // namespace
 
 void BoolVariableActivator::Describe(engine::TypeBuilder<BoolVariableActivator>& type) {
-  type.Field("_variable", &BoolVariableActivator::_variable)
+  type.RequiredField("_variable", &BoolVariableActivator::_variable)
       .Field("_activeObjects", &BoolVariableActivator::_activeObjects)
       .Field("_inactiveObjects", &BoolVariableActivator::_inactiveObjects);
 }

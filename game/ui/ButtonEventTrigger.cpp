@@ -3,7 +3,7 @@
 #include "engine/assets/AssetCodecs.h"
 
 void ButtonEventTrigger::Describe(engine::TypeBuilder<ButtonEventTrigger>& type) {
-  type.Field("_event", &ButtonEventTrigger::_event);
+  type.RequiredField("_event", &ButtonEventTrigger::_event);
 }
 
 void ButtonEventTrigger::OnButtonClick() {

@@ -40,7 +40,7 @@ void SetAlpha(engine::ui::Text& text, float alpha) {
 }  // namespace
 
 void Message::Describe(engine::TypeBuilder<Message>& type) {
-  type.Field("textTemplate", &Message::textTemplate)
+  type.RequiredField("textTemplate", &Message::textTemplate)
       .Field("movingSize", &Message::movingSize)
       .Field("direction", &Message::direction)
       .Field("startAlpha", &Message::startAlpha)

@@ -11,7 +11,7 @@ void PopupEventInvoker::PopupButton::Describe(engine::TypeBuilder<PopupButton>& 
 }
 
 void PopupEventInvoker::Describe(engine::TypeBuilder<PopupEventInvoker>& type) {
-  type.Field("_event", &PopupEventInvoker::_event)
+  type.RequiredField("_event", &PopupEventInvoker::_event)
       .Field("_title", &PopupEventInvoker::_title)
       .Field("_description", &PopupEventInvoker::_description)
       .Field("_buttons", &PopupEventInvoker::_buttons)

@@ -8,7 +8,7 @@
 namespace Brenvik::Systems::Core::UIElements {
 
 void Text_FloatVariableDisplay::Describe(engine::TypeBuilder<Text_FloatVariableDisplay>& type) {
-  type.Field("_variable", &Text_FloatVariableDisplay::_variable)
+  type.RequiredField("_variable", &Text_FloatVariableDisplay::_variable)
       .Field("_context", &Text_FloatVariableDisplay::_context)
       .Field("_text", &Text_FloatVariableDisplay::_text);
 }

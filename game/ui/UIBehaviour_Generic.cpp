@@ -17,13 +17,13 @@ UIBehaviour_Generic::GenericButton::GenericButton(std::string label, std::functi
     : text(std::move(label)), action(std::move(onClick)) {}
 
 void UIBehaviour_Generic::Describe(engine::TypeBuilder<UIBehaviour_Generic>& type) {
-  type.Field("_popupEvent", &UIBehaviour_Generic::_popupEvent)
-      .Field("_popupCloseEvent", &UIBehaviour_Generic::_popupCloseEvent)
+  type.RequiredField("_popupEvent", &UIBehaviour_Generic::_popupEvent)
+      .RequiredField("_popupCloseEvent", &UIBehaviour_Generic::_popupCloseEvent)
       .Field("_system", &UIBehaviour_Generic::_system)
       .Field("_state", &UIBehaviour_Generic::_state)
       .Field("_title", &UIBehaviour_Generic::_title)
       .Field("_description", &UIBehaviour_Generic::_description)
-      .Field("_button", &UIBehaviour_Generic::_button)
+      .RequiredField("_button", &UIBehaviour_Generic::_button)
       .Method("Close", &UIBehaviour_Generic::Close)
       .Method("TestShort", &UIBehaviour_Generic::TestShort)
       .Method("TestLong", &UIBehaviour_Generic::TestLong);

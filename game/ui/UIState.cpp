@@ -7,7 +7,7 @@
 namespace Brenvik::Systems::UI {
 
 void UIState::Describe(engine::TypeBuilder<UIState>& type) {
-  type.Field("_system", &UIState::_system).Field("isPopUp", &UIState::isPopUp).Method("Activate", &UIState::Activate);
+  type.RequiredField("_system", &UIState::_system).Field("isPopUp", &UIState::isPopUp).Method("Activate", &UIState::Activate);
 }
 
 void UIState::Activate() {

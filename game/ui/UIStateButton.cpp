@@ -5,7 +5,7 @@
 
 namespace Brenvik::Systems::UI {
 
-void UIStateButton::Describe(engine::TypeBuilder<UIStateButton>& type) { type.Field("_state", &UIStateButton::_state); }
+void UIStateButton::Describe(engine::TypeBuilder<UIStateButton>& type) { type.RequiredField("_state", &UIStateButton::_state); }
 
 void UIStateButton::OnButtonClick() {
   ButtonElement::OnButtonClick();

@@ -9,7 +9,7 @@
 
 namespace Brenvik::Systems::UI {
 
-void UISubState::Describe(engine::TypeBuilder<UISubState>& type) { type.Field("_system", &UISubState::_system); }
+void UISubState::Describe(engine::TypeBuilder<UISubState>& type) { type.RequiredField("_system", &UISubState::_system); }
 
 void UISubState::Register(UISubBehaviour* subBehaviour) {
   if (subBehaviour == nullptr) return;

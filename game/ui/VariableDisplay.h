@@ -15,7 +15,7 @@ template <class Variable, class Shown>
 class VariableDisplay : public TextElement {
  public:
   static void Describe(engine::TypeBuilder<VariableDisplay>& type) {
-    type.Field("_variable", &VariableDisplay::_variable).Field("_context", &VariableDisplay::_context);
+    type.RequiredField("_variable", &VariableDisplay::_variable).Field("_context", &VariableDisplay::_context);
   }
 
   void OnEnable() override {
