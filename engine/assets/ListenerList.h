@@ -71,6 +71,7 @@ struct Codec<ListenerList<Args...>> {
   static void Copy(const ListenerList<Args...>& from, ListenerList<Args...>& to, const CloneContext& context) {
     Codec<PersistentCallList>::Copy(from.responses, to.responses, context);
   }
+  static Json Schema() { return Codec<PersistentCallList>::Schema(); }
 };
 
 }  // namespace engine

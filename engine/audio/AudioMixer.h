@@ -53,6 +53,7 @@ template <>
 struct Codec<AudioMixerGroup*> : PlainCopy<AudioMixerGroup*> {
   static void Read(AudioMixerGroup*& value, const Json& json, ReadContext& context);
   static Json Write(AudioMixerGroup* const& value);
+  static Json Schema() { return "mixer group \"Mixer:Group/Sub\""; }
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ template <>
 struct Codec<RigidbodyConstraints> : PlainCopy<RigidbodyConstraints> {
   static void Read(RigidbodyConstraints& value, const Json& json, ReadContext& context);
   static Json Write(const RigidbodyConstraints& value) { return static_cast<std::uint32_t>(value); }
+  static Json Schema() { return "constraint names, a list of them, or their bits"; }
 };
 
 }  // namespace engine

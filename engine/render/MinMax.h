@@ -36,12 +36,14 @@ template <>
 struct Codec<MinMaxFloat> : PlainCopy<MinMaxFloat> {
   static void Read(MinMaxFloat& value, const Json& json, ReadContext& context);
   static Json Write(const MinMaxFloat& value);
+  static Json Schema() { return "number or [min, max]"; }
 };
 
 template <>
 struct Codec<MinMaxColor> : PlainCopy<MinMaxColor> {
   static void Read(MinMaxColor& value, const Json& json, ReadContext& context);
   static Json Write(const MinMaxColor& value);
+  static Json Schema() { return "colour or [min, max]"; }
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ struct Codec<MeshPointer> : PlainCopy<MeshPointer> {
     value = Primitive(type);
   }
   static Json Write(const MeshPointer& value) { return value != nullptr ? Json(value->Name()) : Json(nullptr); }
+  static Json Schema() { return Codec<PrimitiveType>::Schema(); }
 };
 
 }  // namespace engine

@@ -52,6 +52,7 @@ template <>
 struct Codec<PropertySet> : PlainCopy<PropertySet> {
   static void Read(PropertySet& value, const Json& json, ReadContext& context);
   static Json Write(const PropertySet& value);
+  static Json Schema() { return Json{{"map", "number, colour, vector4 or texture"}}; }
 };
 
 }  // namespace engine

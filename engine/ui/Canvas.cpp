@@ -19,14 +19,9 @@ IRONCOURSE_TYPE(Canvas, Component);
 
 namespace {
 
-std::vector<Canvas*>& EnabledCanvases() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-
 std::vector<Canvas*> RootsIn(RenderMode mode) {
   std::vector<Canvas*> roots;
-  for (Canvas* canvas : EnabledCanvases()) {
+  for (Canvas* canvas : EnabledInstances<Canvas>::All()) {
     if (canvas->GetRenderMode() == mode && canvas->IsRootCanvas()) roots.push_back(canvas);
   }
   return roots;
@@ -87,12 +82,12 @@ Graphic* Canvas::Raycast(const Vec2& screenPoint) const {
 }
 
 void Canvas::OnEnable() {
-  EnabledCanvases().push_back(this);
+  EnabledInstances<Canvas>::Add(*this, enabledSlot_);
   fittedScale_ = 0.0f;
   FitScreen();
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() { EnabledInstances<Canvas>::Remove(enabledSlot_); }
 
 void Canvas::SetRenderMode(RenderMode mode) {
   renderMode_ = mode;

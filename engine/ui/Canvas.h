@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/scene/EnabledInstances.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ class Canvas final : public Component {
   bool billboard_ = false;
   Vec2 fittedScreen_{0.0f};
   float fittedScale_ = 0.0f;
+  EnabledInstances<Canvas>::Slot enabledSlot_;
 };
 
 }  // namespace engine::ui

@@ -27,4 +27,5 @@ struct engine::Codec<Brenvik::SecretBytes<N>> : engine::PlainCopy<Brenvik::Secre
     }
   }
   static Json Write(const Brenvik::SecretBytes<N>&) { return nullptr; }
+  static Json Schema() { return std::to_string(N * 2) + " hexadecimal digits"; }
 };

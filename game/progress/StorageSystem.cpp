@@ -46,8 +46,7 @@ void StorageSystem::Describe(engine::TypeBuilder<StorageSystem>& type) {
 }
 
 void StorageSystem::OnLoaded(engine::ReadContext& context, const std::filesystem::path& /*dataFolder*/) {
-  if (_encryption == nullptr) context.Fail("the storage system needs its \"_encryption\" secrets");
-  if (fileName.empty() || fs::path(fileName).has_parent_path() || fs::path(fileName).is_absolute()) {
+  if (fs::path(fileName).has_parent_path() || fs::path(fileName).is_absolute()) {
     context.Fail("\"fileName\" must be a plain file name in the data directory");
   }
   for (engine::SharedAsset* channel : onSaveEvents) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/ui/AnchorPreset.h"
 #include "game/core/utility/UIRectExtensions2.h"
 
 namespace Brenvik::Systems::Utility {
@@ -17,32 +18,10 @@ void PlaceLocally(RectTransform& rect, const Vec2& position) {
   transform.SetLocalPosition({position.x, position.y, transform.LocalPosition().z});
 }
 
-struct AnchorPair {
-  Vec2 min;
-  Vec2 max;
-};
-
-AnchorPair AnchorsOf(AnchorPresets preset) {
-  switch (preset) {
-    case AnchorPresets::TopLeft: return {{0, 1}, {0, 1}};
-    case AnchorPresets::TopCenter: return {{0.5f, 1}, {0.5f, 1}};
-    case AnchorPresets::TopRight: return {{1, 1}, {1, 1}};
-    case AnchorPresets::MiddleLeft: return {{0, 0.5f}, {0, 0.5f}};
-    case AnchorPresets::MiddleCenter: return {{0.5f, 0.5f}, {0.5f, 0.5f}};
-    case AnchorPresets::MiddleRight: return {{1, 0.5f}, {1, 0.5f}};
-    case AnchorPresets::BottomLeft: return {{0, 0}, {0, 0}};
-    case AnchorPresets::BottonCenter: return {{0.5f, 0}, {0.5f, 0}};
-    case AnchorPresets::BottomRight: return {{1, 0}, {1, 0}};
-    case AnchorPresets::VertStretchLeft: return {{0, 0}, {0, 1}};
-    case AnchorPresets::VertStretchRight: return {{1, 0}, {1, 1}};
-    case AnchorPresets::VertStretchCenter: return {{0.5f, 0}, {0.5f, 1}};
-    case AnchorPresets::HorStretchTop: return {{0, 1}, {1, 1}};
-    case AnchorPresets::HorStretchMiddle: return {{0, 0.5f}, {1, 0.5f}};
-    case AnchorPresets::HorStretchBottom: return {{0, 0}, {1, 0}};
-    case AnchorPresets::StretchAll: return {{0, 0}, {1, 1}};
-    case AnchorPresets::BottomStretch: break;
-  }
-  return {};
+// The game's presets are the engine's under the same names, but for the misspelt BottonCenter.
+engine::ui::AnchorRange AnchorsOf(AnchorPresets preset) {
+  if (preset == AnchorPresets::BottonCenter) return engine::ui::AnchorsOf(engine::ui::AnchorPreset::BottomCenter);
+  return engine::ui::AnchorsOf(*engine::EnumFromName<engine::ui::AnchorPreset>(engine::EnumName(preset)));
 }
 
 Vec2 PivotOf(PivotPresets preset) {
@@ -114,7 +93,7 @@ void UIRectExtensions::AnchorToCorners(RectTransform* rect) {
 void UIRectExtensions::SetAnchor(RectTransform& rect, AnchorPresets preset, float offsetX, float offsetY) {
   rect.SetAnchoredPosition({offsetX, offsetY});
   if (preset == AnchorPresets::BottomStretch) return;
-  const AnchorPair anchors = AnchorsOf(preset);
+  const engine::ui::AnchorRange anchors = AnchorsOf(preset);
   rect.SetAnchorMin(anchors.min);
   rect.SetAnchorMax(anchors.max);
 }
