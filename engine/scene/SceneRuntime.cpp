@@ -170,6 +170,7 @@ void SceneRuntime::EndOfFrame() {
 }
 
 void SceneRuntime::DestroyAll() {
+  shuttingDown_ = true;
   Clear(*active_);
   Clear(*persistent_);
   doomed_.clear();
