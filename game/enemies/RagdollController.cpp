@@ -20,7 +20,7 @@ void RagdollController::Describe(engine::TypeBuilder<RagdollController>& type) {
   type.Method("GetReferences", &RagdollController::GetReferences);
 }
 
-void RagdollController::Awake() { engine::Scheduler::Start(SwitchGravityOn(), Owner()); }
+void RagdollController::Awake() { engine::Scheduler::Start(SwitchGravityOn(), *this); }
 
 engine::Routine RagdollController::SwitchGravityOn() {
   co_await engine::WaitForSeconds(_gravityDelay);
@@ -36,7 +36,7 @@ void RagdollController::Throw(const engine::Vec3& pos, float force, float radius
 void RagdollController::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.transform->CompareTag("Player") || _exploded) return;
   _exploded = true;
-  engine::Scheduler::Start(SwitchCollidersOff(), Owner());
+  engine::Scheduler::Start(SwitchCollidersOff(), *this);
 }
 
 engine::Routine RagdollController::SwitchCollidersOff() {

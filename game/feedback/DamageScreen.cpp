@@ -46,7 +46,7 @@ void DamageScreen::OnDisable() {
 void DamageScreen::Begin() {
   if (_effect.IsRunning()) return;
   _end.Kill();
-  _effect = engine::Scheduler::Start(DoEffect(), Owner());
+  _effect = engine::Scheduler::Start(DoEffect(), *this);
   // Tied to the screen: a screen destroyed before its pulse ends takes its stop with it.
   _end = engine::Scheduler::CallDelayed(
       _duration, [this] { End(); }, *this);

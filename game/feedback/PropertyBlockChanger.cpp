@@ -11,7 +11,6 @@ constexpr float kFlashSeconds = 0.05f;
 
 engine::MaterialPropertyBlock MakeFlashBlock() {
   engine::MaterialPropertyBlock block;
-  // Kept for the whole process: blocks hold plain pointers to their textures.
   block.SetTexture(engine::ShaderProperties::kBaseMap, new engine::Texture(5, 5, engine::Color::White()));
   // The texture alone would not show on an untextured material (a colour times white is the
   // colour), so the flash draws the base colour white too.
@@ -19,9 +18,11 @@ engine::MaterialPropertyBlock MakeFlashBlock() {
   return block;
 }
 
+// Made on the first hit and kept, with its texture, for the whole process: never freed, as
+// worlds and scenes come and go around it.
 const engine::MaterialPropertyBlock& FlashBlock() {
-  static const engine::MaterialPropertyBlock block = MakeFlashBlock();
-  return block;
+  static const auto* const block = new engine::MaterialPropertyBlock(MakeFlashBlock());
+  return *block;
 }
 
 const engine::MaterialPropertyBlock& EmptyBlock() {

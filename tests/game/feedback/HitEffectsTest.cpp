@@ -79,8 +79,9 @@ class HitEffects : public testing::Test {
   void Flash() { engine::Scheduler::Start(Brenvik::PropertyBlockChanger::DoHitAnimation(Body()), Root("Body")); }
   engine::ParticleSystem& Smoke() { return *Root("Smoke").GetComponent<engine::ParticleSystem>(); }
 
-  TestWorld world;
+  // Before the world: objects going with it still shake into it.
   std::vector<engine::Vec3> shakes;
+  TestWorld world;
 };
 
 TEST_F(HitEffects, AHitFlashDrawsTheBodyWhiteFor50Milliseconds) {
