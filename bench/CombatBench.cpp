@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/TagsAndLayers.h"
@@ -22,6 +24,20 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBarrels = 50;
 constexpr int kFramesAfter = 100;
+
+// Gives every barrel its hit during a frame's updates, where the game's bullets and rockets give
+// theirs: after that frame's physics steps, so the debris first meets the world without them.
+class Detonator final : public engine::Component {
+ public:
+  void Update() override {
+    for (Brenvik::ExplosiveObject* barrel : std::exchange(barrels, {})) {
+      barrel->Explode(barrel->GetTransform().Position());
+    }
+  }
+
+  std::vector<Brenvik::ExplosiveObject*> barrels;
+};
+IRONCOURSE_TYPE(Detonator, engine::Component);
 
 // A ground and a row of barrels ten across, five deep, 2.5 units apart.
 class BarrelYard {
@@ -38,6 +54,7 @@ class BarrelYard {
     engine::BoxCollider& floor = ground.AddComponent<engine::BoxCollider>();
     floor.SetCenter({0, -0.5f, 0});
     floor.SetSize({60, 1, 60});
+    detonator_ = &ground.AddComponent<Detonator>();
     Frame();
   }
 
@@ -52,13 +69,10 @@ class BarrelYard {
     Frame();
   }
 
-  // One hit each, then the frame that makes the debris and removes the barrels.
+  // The frame that gives the hits, makes the debris and removes the barrels.
   double Burst() {
-    const double start = Now();
-    for (Brenvik::ExplosiveObject* barrel : barrels_) barrel->Explode(barrel->GetTransform().Position());
-    Frame();
-    barrels_.clear();
-    return Seconds(start);
+    detonator_->barrels = std::exchange(barrels_, {});
+    return Frame();
   }
 
   double Frame() {
@@ -85,6 +99,7 @@ class BarrelYard {
   static double Seconds(double start) { return Now() - start; }
 
   engine::World world_;
+  Detonator* detonator_ = nullptr;
   std::vector<Brenvik::ExplosiveObject*> barrels_;
   double time_ = 0.0;
 };

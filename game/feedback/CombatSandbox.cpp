@@ -115,8 +115,9 @@ void CombatSandbox::Click(const engine::Vec2& screenPoint) {
                                 engine::QueryTriggerInteraction::Ignore)) {
     return;
   }
-  if (_impact != nullptr)
+  if (_impact != nullptr) {
     engine::Instantiate(*_impact, hit.point, engine::LookRotation(-ray.direction), LevelParent::Get());
+  }
   if (auto* explosive = hit.collider->Owner().GetComponentInParent<ExplosiveObject>()) {
     Strike(*explosive);
   } else {
@@ -141,7 +142,7 @@ void CombatSandbox::Drop(const engine::Vec3& point) {
   const engine::Quat facing =
       engine::EulerRotation({engine::Random::Range(-75.0f, -45.0f), engine::Random::Range(0.0f, 360.0f), 0.0f});
   engine::SceneObject& body = engine::Instantiate(*ragdoll, start, facing, LevelParent::Get());
-  // Thrown up from below, like a soldier blown off his feet.
+  // Thrown up from the ground below it.
   if (auto* controller = body.GetComponent<RagdollController>()) {
     controller->Throw(point, _throwForce, _dropHeight + kThrowRadius);
   }
