@@ -49,8 +49,9 @@ engine::Routine RagdollController::SwitchCollidersOff() {
 void RagdollController::GetReferences() {
   _rigidbodies.clear();
   _colliders.clear();
-  for (engine::Rigidbody* body : Owner().GetComponentsInChildren<engine::Rigidbody>(true))
+  for (engine::Rigidbody* body : Owner().GetComponentsInChildren<engine::Rigidbody>(true)) {
     _rigidbodies.emplace_back(body);
+  }
   for (engine::Collider* collider : Owner().GetComponentsInChildren<engine::Collider>(true)) {
     _colliders.emplace_back(collider);
   }

@@ -43,12 +43,11 @@ class CombatSandbox : public engine::Component {
   void OnDisable() override;
   void Update() override;
 
+ private:
   // The hit path of a click at a screen point.
   void Click(const engine::Vec2& screenPoint);
   void Drop(const engine::Vec3& point);
   void Fire(const engine::Vec3& target);
-
- private:
   void RunScript();
   void Run(const SandboxStep& step);
   void Shoot(const engine::Vec3& worldPoint);

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetCodecs.h"
 #include "engine/schedule/Scheduler.h"
+#include "game/feedback/PlayParticleOnEvent.h"
+#include "game/feedback/StopParticleOnEvent.h"
 
 namespace Brenvik {
 

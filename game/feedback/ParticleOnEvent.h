@@ -32,16 +32,4 @@ class ParticleOnEvent : public engine::Component {
   bool plays_;
 };
 
-// Plays the particle effect after the delay.
-class PlayParticleOnEvent final : public ParticleOnEvent {
- public:
-  PlayParticleOnEvent() : ParticleOnEvent(true) {}
-};
-
-// Stops the particle effect after the delay and clears what it has emitted.
-class StopParticleOnEvent final : public ParticleOnEvent {
- public:
-  StopParticleOnEvent() : ParticleOnEvent(false) {}
-};
-
 }  // namespace Brenvik

@@ -10,7 +10,7 @@
 #include "engine/schedule/Scheduler.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
-#include "game/feedback/ParticleOnEvent.h"
+#include "game/feedback/PlayParticleOnEvent.h"
 #include "game/feedback/PropertyBlockChanger.h"
 #include "support/TestWorld.h"
 
