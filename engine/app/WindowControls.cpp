@@ -50,6 +50,8 @@ void WindowControls::OnKeyPressed(Key key) {
     case Key::F12:
       render_.RequestScreenshot(NewScreenshotPath());
       break;
+    case Key::Space:  // the game's own key: read through Input
+      break;
   }
 }
 

@@ -20,6 +20,8 @@ std::optional<Key> AppKey(SDL_Keycode code) {
       return Key::F11;
     case SDLK_F12:
       return Key::F12;
+    case SDLK_SPACE:
+      return Key::Space;
     default:
       return std::nullopt;
   }

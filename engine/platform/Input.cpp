@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kKeyCount = 4;
+constexpr std::size_t kKeyCount = 5;
 
 struct KeyChange {
   Key key;

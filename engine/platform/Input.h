@@ -8,8 +8,8 @@
 namespace engine {
 
 // The keys the game and the app react to: Esc (back / pause), F3 (frame-time overlay),
-// F11 (fullscreen), F12 (screenshot).
-enum class Key { Escape, F3, F11, F12 };
+// F11 (fullscreen), F12 (screenshot), Space (the sandboxes' own actions).
+enum class Key { Escape, F3, F11, F12, Space };
 
 // Pointer and key input of the running game. The platform's event pump (or the built-in player,
 // or a test) queues what happened; at the start of the next frame the queue becomes that

@@ -190,6 +190,7 @@ void SceneRuntime::EndOfFrame() {
 }
 
 void SceneRuntime::DestroyAll() {
+  shuttingDown_ = true;
   while (!pulledOut_.empty()) {
     SceneObject& tree = *pulledOut_.back();
     TearDown(tree);

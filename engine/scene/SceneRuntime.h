@@ -80,6 +80,9 @@ class SceneRuntime {
   void EndOfFrame();
   // Destroys every object of every scene, with their callbacks (shutdown).
   void DestroyAll();
+  // True from the start of DestroyAll on: the run is ending, and what is destroyed now should not
+  // make anything new (a sound, an effect) in its OnDestroy.
+  bool ShuttingDown() const { return shuttingDown_; }
 
   void AddObserver(SceneObserver& observer);
   void RemoveObserver(SceneObserver& observer);
@@ -128,6 +131,7 @@ class SceneRuntime {
   std::vector<std::unique_ptr<SceneObject>> pulledOut_;  // trees taken out by DestroyImmediate
   std::vector<SceneObserver*> observers_;
   std::uint64_t lifecycleRevision_ = 0;
+  bool shuttingDown_ = false;
 };
 
 template <class T>

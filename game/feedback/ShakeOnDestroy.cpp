@@ -1,0 +1,16 @@
+#include "game/feedback/ShakeOnDestroy.h"
+
+#include "engine/assets/AssetCodecs.h"
+
+namespace Brenvik {
+
+void ShakeOnDestroy::Describe(engine::TypeBuilder<ShakeOnDestroy>& type) {
+  type.Field("_onCameraShake", &ShakeOnDestroy::_onCameraShake)
+      .Field("_cameraShakeConfig", &ShakeOnDestroy::_cameraShakeConfig);
+}
+
+void ShakeOnDestroy::OnDestroy() { RaiseCameraShake(_onCameraShake, _cameraShakeConfig); }
+
+IRONCOURSE_TYPE(ShakeOnDestroy, engine::Component);
+
+}  // namespace Brenvik
