@@ -1,5 +1,7 @@
 #include "engine/platform/CloudFiles.h"
 
+#include "engine/core/DataError.h"
+
 namespace engine {
 namespace {
 
@@ -10,7 +12,12 @@ constexpr const char* kUserKey = "signedInUser";
 std::optional<CloudUser> LoadSignedInUser(const ServicesDatabase& database) {
   const std::optional<std::string> kept = database.Value(kUserKey);
   if (!kept) return std::nullopt;
-  const Json json = Json::parse(*kept, nullptr, false);
+  Json json;
+  try {
+    json = ParseJson(*kept, "the signed-in user");
+  } catch (const DataError&) {
+    return std::nullopt;
+  }
   if (!json.is_object() || !json.contains("id") || !json["id"].is_string() || !json.contains("name") ||
       !json["name"].is_string()) {
     return std::nullopt;

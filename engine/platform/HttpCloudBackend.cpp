@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/DataError.h"
 #include "engine/core/LogSink.h"
 #include "engine/platform/CloudFiles.h"
 #include "engine/platform/InstallId.h"
@@ -86,7 +87,12 @@ void HttpCloudBackend::OnSignInReply(const WebRequest& request) {
     ReportQueued();
     return;
   }
-  const Json reply = Json::parse(request.Text(), nullptr, false);
+  Json reply;
+  try {
+    reply = ParseJson(request.Text(), "the sign-in reply");
+  } catch (const DataError&) {
+    reply = nullptr;
+  }
   const auto text = [&](const char* member) {
     return reply.is_object() && reply.contains(member) && reply[member].is_string() ? reply[member].get<std::string>()
                                                                                    : std::string();

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/WallClock.h"
 
 namespace engine {
-
-class DesktopNotifier;
 
 // A kind of notification the player can tell apart (a phone lists them in the app's settings).
 struct NotificationChannel {
