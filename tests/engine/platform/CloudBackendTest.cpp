@@ -18,7 +18,7 @@
 #include "engine/platform/EmbeddedCloudBackend.h"
 #include "engine/platform/HttpCloudBackend.h"
 #include "engine/platform/WholeFile.h"
-#include "support/LoopbackServer.h"
+#include "support/CloudServer.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +29,7 @@ using engine::CloudOutcome;
 using engine::CloudPath;
 using engine::CloudResult;
 using engine::Json;
-using testing_support::LoopbackServer;
+using testing_support::CloudServer;
 using testing_support::StepUntil;
 using testing_support::TestWorld;
 
@@ -164,56 +164,6 @@ TEST_F(EmbeddedBackend, AnalyticsGoToTheWriterWhileCollectionIsOn) {
   EXPECT_EQ(events[1].second, (Json{{"level", 3}}));
 }
 
-// A server of the REST protocol: sign-in with the install id, then documents and events with the
-// session token. `down` and `reply` let a test break it.
-class RestServer {
- public:
-  RestServer() : server([this](const LoopbackServer::Request& request) { return Serve(request); }) {}
-
-  LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
-    const std::scoped_lock hold(mutex);
-    if (request.method == "POST" && request.path == "/v1/signin") {
-      ++signIns;
-      const Json body = Json::parse(request.body, nullptr, false);
-      if (!body.is_object() || !body.contains("installId")) return {400, "", false};
-      return {200, signInReply.empty() ? Json{{"userId", "user-1"}, {"token", token}}.dump() : signInReply, false};
-    }
-    const auto authorization = request.headers.find("Authorization");
-    if (authorization == request.headers.end() || authorization->second != "Bearer " + token) return {401, "", false};
-    if (!failWith.empty() && failWith.front() != 0) {
-      const int status = failWith.front();
-      failWith.erase(failWith.begin());
-      return {status, "", false};
-    }
-    received.push_back(request.method + " " + request.path + " " + request.body);
-    keys.push_back(request.headers.at("Idempotency-Key"));
-    return {request.method == "PUT" ? 204 : 201, "", false};
-  }
-
-  std::vector<std::string> Received() {
-    const std::scoped_lock hold(mutex);
-    return received;
-  }
-  int SignIns() {
-    const std::scoped_lock hold(mutex);
-    return signIns;
-  }
-  // Changes made while the server's threads may be reading.
-  void Change(const std::function<void(RestServer&)>& change) {
-    const std::scoped_lock hold(mutex);
-    change(*this);
-  }
-
-  std::mutex mutex;
-  std::string token = "session-1";
-  std::string signInReply;
-  std::vector<int> failWith;
-  std::vector<std::string> received;
-  std::vector<std::string> keys;
-  int signIns = 0;
-  LoopbackServer server;
-};
-
 class HttpBackend : public testing::Test {
  protected:
   HttpBackend() : folder("http-cloud") {}
@@ -231,7 +181,7 @@ class HttpBackend : public testing::Test {
   }
 
   Folder folder;
-  RestServer rest;
+  CloudServer rest;
   TestWorld world;
 };
 
@@ -253,7 +203,7 @@ TEST_F(HttpBackend, SignsInAndWritesWithTheSessionToken) {
   EXPECT_TRUE(received[2].starts_with(R"(POST /v1/events {"name":"login","params":{},"userId":"user-1","time":")"))
       << received[2];
   EXPECT_EQ(answers.Outcomes(), (std::vector{CloudOutcome::Done, CloudOutcome::Done}));
-  rest.Change([](RestServer& server) {
+  rest.Change([](CloudServer& server) {
     EXPECT_NE(server.keys[0], server.keys[1]);
     EXPECT_EQ(server.keys[0].size(), 32u);
   });
@@ -310,7 +260,7 @@ TEST_F(HttpBackend, NothingGoesOutWhileUnreachableAndAQueueOutlivesTheRun) {
 TEST_F(HttpBackend, AnExpiredSessionSignsInAgainAndARefusedRequestIsDropped) {
   auto backend = Open();
   ASSERT_TRUE(SignIn(*backend));
-  rest.Change([](RestServer& server) { server.token = "session-2"; });
+  rest.Change([](CloudServer& server) { server.token = "session-2"; });
   Answers answers;
   const CloudPath user = CloudPath::Of({"users", "user-1"});
   backend->SetDocument(user, {{"data", {{"level", 1}}}}, answers.Record());
@@ -318,7 +268,7 @@ TEST_F(HttpBackend, AnExpiredSessionSignsInAgainAndARefusedRequestIsDropped) {
   EXPECT_EQ(answers.results[0].outcome, CloudOutcome::Done);
   EXPECT_EQ(rest.SignIns(), 2);
 
-  rest.Change([](RestServer& server) { server.failWith = {400, 503}; });
+  rest.Change([](CloudServer& server) { server.failWith = {400, 503}; });
   backend->SetDocument(user, {{"data", {{"level", 2}}}}, answers.Record());
   backend->SetDocument(user, {{"data", {{"level", 3}}}}, answers.Record());
   ASSERT_TRUE(StepUntil(world, [&] { return answers.results.size() == 3; }));
@@ -344,7 +294,7 @@ TEST_F(HttpBackend, ASignInReplyWithoutAUsableIdOrTokenSignsNobodyIn) {
   auto backend = Open();
   for (const std::string& reply : replies) {
     SCOPED_TRACE(reply.substr(0, 40));
-    rest.Change([&](RestServer& server) { server.signInReply = reply; });
+    rest.Change([&](CloudServer& server) { server.signInReply = reply; });
     Answers answers;
     backend->SignInAnonymously(answers.Record());
     ASSERT_TRUE(StepUntil(world, [&] { return !answers.results.empty(); }));
