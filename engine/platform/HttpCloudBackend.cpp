@@ -40,8 +40,9 @@ bool IsToken(const std::string& text) {
 }
 
 bool IsPlainText(const std::string& text) {
-  return text.size() <= kMaxDisplayNameLength &&
-         std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; });
+  return text.size() <= kMaxDisplayNameLength && std::none_of(text.begin(), text.end(), [](char c) {
+           return static_cast<unsigned char>(c) < ' ' || c == 0x7f;
+         });
 }
 
 // Worth sending again later: the network or the server failed, not the request.
@@ -95,7 +96,7 @@ void HttpCloudBackend::OnSignInReply(const WebRequest& request) {
   }
   const auto text = [&](const char* member) {
     return reply.is_object() && reply.contains(member) && reply[member].is_string() ? reply[member].get<std::string>()
-                                                                                   : std::string();
+                                                                                    : std::string();
   };
   const std::string userId = text("userId");
   const std::string token = text("token");

@@ -50,8 +50,8 @@ LocalNotification NotificationFrom(const Json& json) {
   notification.text = json.at("text").get<std::string>();
   notification.fireTime = *fireTime;
   notification.largeIcon = json.at("largeIcon").get<std::string>();
-  notification.style = json.at("style").get<std::string>() == "BigText" ? NotificationStyle::BigText
-                                                                        : NotificationStyle::Default;
+  notification.style =
+      json.at("style").get<std::string>() == "BigText" ? NotificationStyle::BigText : NotificationStyle::Default;
   notification.autoCancel = json.at("autoCancel").get<bool>();
   notification.intentData = json.at("intentData").get<std::string>();
   return notification;
@@ -140,7 +140,8 @@ void LocalNotificationService::Show(const LocalNotification& notification) {
                                     [&](const NotificationChannel& held) { return held.id == notification.channelId; });
   const int importance = channel != channels_.end() ? channel->importance : 3;
   std::string error;
-  if (desktop_ != nullptr && desktop_->Show(notification.title, notification.text, UrgencyOf(importance), error)) return;
+  if (desktop_ != nullptr && desktop_->Show(notification.title, notification.text, UrgencyOf(importance), error))
+    return;
   if (!error.empty()) LogSink::Warning("The desktop did not show a notification: " + error);
   LogSink::Info("Notification: " + notification.title + ": " + notification.text);
 }

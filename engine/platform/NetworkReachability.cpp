@@ -26,7 +26,8 @@ bool NetworkReachability::DeviceHasNetwork() {
   ifaddrs* list = nullptr;
   if (::getifaddrs(&list) != 0) return false;
   bool found = false;
-  for (const ifaddrs* entry = list; entry != nullptr && !found; entry = entry->ifa_next) found = IsNetworkAddress(*entry);
+  for (const ifaddrs* entry = list; entry != nullptr && !found; entry = entry->ifa_next)
+    found = IsNetworkAddress(*entry);
   ::freeifaddrs(list);
   return found;
 }

@@ -40,7 +40,8 @@ class Statement {
 
  private:
   void BindOne(int index, const std::string& text) {
-    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK) {
       Fail();
     }
   }
@@ -123,7 +124,8 @@ std::optional<std::string> ServicesDatabase::Value(const std::string& key) const
 }
 
 void ServicesDatabase::SetValue(const std::string& key, const std::string& value) {
-  Statement(db_, "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+  Statement(db_,
+            "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value")
       .Bind(key, value)
       .Step();
 }
@@ -134,14 +136,17 @@ void ServicesDatabase::EraseValue(const std::string& key) {
 
 std::int64_t ServicesDatabase::Enqueue(const std::string& method, const std::string& path, const std::string& body,
                                        const std::string& key) {
-  Statement(db_, "INSERT INTO outbox (method, path, body, key) VALUES (?, ?, ?, ?)").Bind(method, path, body, key).Step();
+  Statement(db_, "INSERT INTO outbox (method, path, body, key) VALUES (?, ?, ?, ?)")
+      .Bind(method, path, body, key)
+      .Step();
   return sqlite3_last_insert_rowid(db_);
 }
 
 std::optional<ServicesDatabase::QueuedRequest> ServicesDatabase::OldestQueued() const {
   Statement statement(db_, "SELECT id, method, path, body, key FROM outbox ORDER BY id LIMIT 1");
   if (!statement.Step()) return std::nullopt;
-  return QueuedRequest{statement.Integer(0), statement.Text(1), statement.Text(2), statement.Text(3), statement.Text(4)};
+  return QueuedRequest{statement.Integer(0), statement.Text(1), statement.Text(2), statement.Text(3),
+                       statement.Text(4)};
 }
 
 void ServicesDatabase::Dequeue(std::int64_t id) { Statement(db_, "DELETE FROM outbox WHERE id = ?").Bind(id).Step(); }

@@ -23,7 +23,8 @@ class CloudServer {
       ++signIns;
       const engine::Json body = engine::Json::parse(request.body, nullptr, false);
       if (!body.is_object() || !body.contains("installId")) return {400, "", false};
-      return {200, signInReply.empty() ? engine::Json{{"userId", "user-1"}, {"token", token}}.dump() : signInReply, false};
+      return {200, signInReply.empty() ? engine::Json{{"userId", "user-1"}, {"token", token}}.dump() : signInReply,
+              false};
     }
     const auto authorization = request.headers.find("Authorization");
     if (authorization == request.headers.end() || authorization->second != "Bearer " + token) return {401, "", false};

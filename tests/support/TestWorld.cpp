@@ -13,7 +13,9 @@ namespace {
 // Tests never touch the player's data directory: a test that names no folder of its own
 // (AppDataDirectory::Configure) gets one below the build tree. The return notifications, for one,
 // are rewritten whenever the shipped data is enabled.
-[[maybe_unused]] const bool kDataHomeOfTheTests = [] { return ::setenv("XDG_DATA_HOME", IRONCOURSE_TEST_DATA_HOME, 1) == 0; }();
+[[maybe_unused]] const bool kDataHomeOfTheTests = [] {
+  return ::setenv("XDG_DATA_HOME", IRONCOURSE_TEST_DATA_HOME, 1) == 0;
+}();
 
 }  // namespace
 

@@ -57,9 +57,8 @@ void AuthSystem::AuthStateChanged() {
 void AuthSystem::Signin() {
   if (signingIn_ || !_cloud->CanReach()) return;
   signingIn_ = true;
-  auth->SignInAnonymously([this](const engine::CloudResult& result) {
-    Dispatcher::RunOnMain([this, result] { OnSigninEnded(result); });
-  });
+  auth->SignInAnonymously(
+      [this](const engine::CloudResult& result) { Dispatcher::RunOnMain([this, result] { OnSigninEnded(result); }); });
 }
 
 void AuthSystem::OnSigninEnded(const engine::CloudResult& result) {
@@ -85,9 +84,8 @@ void AuthSystem::Logout() {
 }
 
 std::string AuthSystem::DebugInfo() const {
-  return "20" + Name() + "\n" + "    _isCloudAuthenticated: " +
-         (_isCloudAuthenticated->Value() ? "True" : "False") + "\n" + "    _UserId: " + UserId() + "\n" +
-         "    _Name: " + DisplayName() + "\n";
+  return "20" + Name() + "\n" + "    _isCloudAuthenticated: " + (_isCloudAuthenticated->Value() ? "True" : "False") +
+         "\n" + "    _UserId: " + UserId() + "\n" + "    _Name: " + DisplayName() + "\n";
 }
 
 IRONCOURSE_TYPE(AuthSystem, Core::BrenvikSystem);

@@ -62,9 +62,11 @@ std::unique_ptr<engine::CloudBackend> CloudServices::MakeBackend() {
   const std::filesystem::path& folder = engine::AppDataDirectory::Path();
   if (_backend == CloudBackendKind::Embedded) {
     return std::make_unique<engine::EmbeddedCloudBackend>(
-        folder, [this](const std::string& name, const engine::Json& parameters) { _analytics->LogEvent(name, parameters); });
+        folder,
+        [this](const std::string& name, const engine::Json& parameters) { _analytics->LogEvent(name, parameters); });
   }
-  auto backend = std::make_unique<engine::HttpCloudBackend>(folder, engine::HttpCloudSettings{_baseUrl, _requestTimeout});
+  auto backend =
+      std::make_unique<engine::HttpCloudBackend>(folder, engine::HttpCloudSettings{_baseUrl, _requestTimeout});
   backend->SetReachable(CanReach());
   retrying_ = engine::Scheduler::CallRepeating(_retryInterval, [this] {
     if (backend_ != nullptr) backend_->RetryQueued();
@@ -73,7 +75,8 @@ std::unique_ptr<engine::CloudBackend> CloudServices::MakeBackend() {
 }
 
 bool CloudServices::CanReach() const {
-  return _backend == CloudBackendKind::Embedded || (_internetReachability != nullptr && _internetReachability->hasInternet);
+  return _backend == CloudBackendKind::Embedded ||
+         (_internetReachability != nullptr && _internetReachability->hasInternet);
 }
 
 void CloudServices::OnConnectionChanged(bool online) {

@@ -101,7 +101,8 @@ void InternetReachability::Believe(bool online, const std::string& reason) {
   hasInternet = online;
   if (beliefLogged_ && !changed) return;
   beliefLogged_ = true;
-  Log::Message(online ? std::string("Internet reachability: online") : "Internet reachability: offline (" + reason + ")");
+  Log::Message(online ? std::string("Internet reachability: online")
+                      : "Internet reachability: offline (" + reason + ")");
 }
 
 void InternetReachability::ReportReady() {

@@ -1,8 +1,7 @@
 // The cloud backends: the embedded one on the data folder, the HTTP one against a server on
 // 127.0.0.1 that speaks the REST protocol of docs/services.md, with the server down in between.
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Json.h"
 #include "engine/platform/CloudPath.h"
 #include "engine/platform/EmbeddedCloudBackend.h"
 #include "engine/platform/HttpCloudBackend.h"
 #include "engine/platform/WholeFile.h"
 #include "support/CloudServer.h"
+#include "support/ScratchDataDirectory.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -32,17 +30,6 @@ using engine::Json;
 using testing_support::CloudServer;
 using testing_support::StepUntil;
 using testing_support::TestWorld;
-
-class Folder {
- public:
-  explicit Folder(const std::string& name)
-      : path(fs::temp_directory_path() / ("ironcourse-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Folder() { fs::remove_all(path); }
-  fs::path path;
-};
 
 // What the answers of one backend said, in order.
 struct Answers {
@@ -73,11 +60,13 @@ class EmbeddedBackend : public testing::Test {
  protected:
   EmbeddedBackend() : folder("embedded-cloud") {}
   std::unique_ptr<engine::EmbeddedCloudBackend> Open() {
-    return std::make_unique<engine::EmbeddedCloudBackend>(
-        folder.path, [this](const std::string& name, const Json& parameters) { events.push_back({name, parameters}); });
+    return std::make_unique<engine::EmbeddedCloudBackend>(folder.path,
+                                                          [this](const std::string& name, const Json& parameters) {
+                                                            events.push_back({name, parameters});
+                                                          });
   }
 
-  Folder folder;
+  testing_support::ScratchDataDirectory folder;
   TestWorld world;
   std::vector<std::pair<std::string, Json>> events;
 };
@@ -168,8 +157,8 @@ class HttpBackend : public testing::Test {
  protected:
   HttpBackend() : folder("http-cloud") {}
   std::unique_ptr<engine::HttpCloudBackend> Open() {
-    auto backend = std::make_unique<engine::HttpCloudBackend>(folder.path,
-                                                              engine::HttpCloudSettings{rest.server.Url("/"), 2.0f});
+    auto backend =
+        std::make_unique<engine::HttpCloudBackend>(folder.path, engine::HttpCloudSettings{rest.server.Url("/"), 2.0f});
     backend->SetReachable(true);
     return backend;
   }
@@ -180,7 +169,7 @@ class HttpBackend : public testing::Test {
            answers.results[0].outcome == CloudOutcome::Done;
   }
 
-  Folder folder;
+  testing_support::ScratchDataDirectory folder;
   CloudServer rest;
   TestWorld world;
 };
@@ -304,7 +293,7 @@ TEST_F(HttpBackend, ASignInReplyWithoutAUsableIdOrTokenSignsNobodyIn) {
 }
 
 TEST(HttpBackendSettings, OnlyAnHttpOrHttpsAddressIsTaken) {
-  Folder folder("http-cloud-settings");
+  const testing_support::ScratchDataDirectory folder("http-cloud-settings");
   TestWorld world;
   EXPECT_THROW(engine::HttpCloudBackend(folder.path, {"ftp://127.0.0.1/", 1.0f}), std::invalid_argument);
   EXPECT_THROW(engine::HttpCloudBackend(folder.path, {"", 1.0f}), std::invalid_argument);

@@ -1,13 +1,12 @@
 // The local notifications of the desktop: channels and the pending set, kept in their file and
 // read back, and what comes due while the game runs.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
 #include "engine/platform/LocalNotificationService.h"
@@ -40,7 +39,8 @@ LocalNotification Due(WallClock::TimePoint time, std::string text) {
 
 class LocalNotificationServiceTest : public testing::Test {
  protected:
-  LocalNotificationServiceTest() : file(fs::temp_directory_path() / ("ironcourse-notes-" + std::to_string(::getpid()))) {
+  LocalNotificationServiceTest()
+      : file(fs::temp_directory_path() / ("ironcourse-notes-" + std::to_string(::getpid()))) {
     fs::remove(file);
   }
   ~LocalNotificationServiceTest() override { fs::remove(file); }

@@ -1,11 +1,11 @@
 // Web requests against a server on 127.0.0.1: replies, every way a request fails, the pump's
 // callbacks and what happens to requests that go, or outlive the world.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/platform/WebRequest.h"
 #include "engine/platform/WebRequestModule.h"

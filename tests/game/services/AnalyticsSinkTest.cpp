@@ -1,19 +1,17 @@
 // The analytics sink: one JSON line per event in the data directory, a line in the log, and a
 // file that never grows past its cap.
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Json.h"
-#include "engine/platform/AppDataDirectory.h"
 #include "engine/platform/WallClock.h"
 #include "game/services/analytics/AnalyticsSink.h"
+#include "support/ScratchDataDirectory.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -34,14 +32,6 @@ std::vector<Json> Lines(const fs::path& file) {
 
 class AnalyticsSinkTest : public testing::Test {
  protected:
-  AnalyticsSinkTest() : dataDir(fs::temp_directory_path() / ("ironcourse-analytics-" + std::to_string(::getpid()))) {
-    fs::remove_all(dataDir);
-    engine::AppDataDirectory::Configure(dataDir);
-  }
-  ~AnalyticsSinkTest() override {
-    engine::AppDataDirectory::Configure(std::nullopt);
-    fs::remove_all(dataDir);
-  }
   AnalyticsSink& Load(const std::string& settings) {
     TestData data;
     data.Shared("shared/analytics.json", R"([{"name": "Analytics", "type": "AnalyticsSink", )" + settings + "}]");
@@ -49,7 +39,8 @@ class AnalyticsSinkTest : public testing::Test {
     return *world.Assets().Find<AnalyticsSink>("Analytics");
   }
 
-  fs::path dataDir;
+  const testing_support::ScratchDataDirectory scratch{"analytics"};
+  const fs::path& dataDir = scratch.path;
   TestWorld world;
 };
 
@@ -62,8 +53,10 @@ TEST_F(AnalyticsSinkTest, EachEventIsOneLineWithItsTimeUserAndParameters) {
   analytics.LogEvent("level_won", {{"level", 4.0}, {"note", "a \"quoted\"\nline"}});
   const std::vector<Json> lines = Lines(dataDir / "analytics.jsonl");
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], Json::parse(
-                          R"({"time": "2025-01-31T13:05:09Z", "event": "level_completed", "user": null, "params": {"level": 3}})"));
+  EXPECT_EQ(
+      lines[0],
+      Json::parse(
+          R"({"time": "2025-01-31T13:05:09Z", "event": "level_completed", "user": null, "params": {"level": 3}})"));
   EXPECT_EQ(lines[1]["event"], "failed");
   EXPECT_EQ(lines[1]["user"], "u1");
   EXPECT_EQ(lines[2]["params"]["note"], "a \"quoted\"\nline") << "a text with a line break stays on its line";

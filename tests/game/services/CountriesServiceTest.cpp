@@ -1,10 +1,10 @@
 // The country lookup against a geolocation server on 127.0.0.1: which replies give a code, which
 // give none, and which give no answer at all.
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "game/services/reachability/CountriesService.h"
 #include "support/LoopbackServer.h"

@@ -1,12 +1,12 @@
 // The reachability belief against a probe server on 127.0.0.1, on the headless clock: offline
 // devices, answers, failures, a server that never answers, and initialising again.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/platform/NetworkReachability.h"
 #include "game/services/reachability/InternetReachability.h"
@@ -27,9 +27,8 @@ class InternetReachabilityTest : public testing::Test {
 
   InternetReachability& Start(const std::string& settings, std::optional<std::string> link = std::nullopt) {
     TestData data;
-    data.Shared("shared/reachability.json",
-                R"([{"name": "Reachability", "type": "InternetReachability", "_link": ")" +
-                    link.value_or(server.Url("/probe")) + "\", " + settings + "}]")
+    data.Shared("shared/reachability.json", R"([{"name": "Reachability", "type": "InternetReachability", "_link": ")" +
+                                                link.value_or(server.Url("/probe")) + "\", " + settings + "}]")
         .Scene("Game", R"({"objects": [{"name": "App", "components": [{"type": "Dispatcher"}]}]})");
     World().Load(data).Start();
     InternetReachability& reachability = *World().Assets().Find<InternetReachability>("Reachability");

@@ -1,17 +1,15 @@
 // The return notifications on given UTC clocks: when they fire, what they say, that every start
 // leaves one set, and that no message pattern can leave the player without them.
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "engine/platform/AppDataDirectory.h"
 #include "engine/platform/WallClock.h"
 #include "game/services/notifications/LocalNotificationSystem.h"
+#include "support/ScratchDataDirectory.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -29,15 +27,6 @@ WallClock::TimePoint At(const char* iso) { return *WallClock::FromIso8601(iso); 
 
 class LocalNotificationSystemTest : public testing::Test {
  protected:
-  LocalNotificationSystemTest() : dataDir(fs::temp_directory_path() / ("ironcourse-notify-" + std::to_string(::getpid()))) {
-    fs::remove_all(dataDir);
-    engine::AppDataDirectory::Configure(dataDir);
-  }
-  ~LocalNotificationSystemTest() override {
-    engine::AppDataDirectory::Configure(std::nullopt);
-    fs::remove_all(dataDir);
-  }
-
   // A start of the game with these settings: the asset schedules its set when it is enabled.
   LocalNotificationSystem& Start(TestWorld& world, const std::string& intervals = "[10, 34]",
                                  const std::string& pattern = "{0} columns wait beyond level {1}") {
@@ -58,7 +47,8 @@ class LocalNotificationSystemTest : public testing::Test {
     return times;
   }
 
-  fs::path dataDir;
+  const testing_support::ScratchDataDirectory scratch{"notify"};
+  const fs::path& dataDir = scratch.path;
 };
 
 TEST_F(LocalNotificationSystemTest, EachIntervalFiresThatLongAfterTheNextUtcMidnight) {

@@ -1,18 +1,15 @@
 // The sign-in and the player's record through the services sequence, as the game wires them: on
 // the embedded backend offline, and on the HTTP backend against a cloud server on 127.0.0.1.
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Json.h"
-#include "engine/platform/AppDataDirectory.h"
 #include "engine/platform/EmbeddedCloudBackend.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/WallClock.h"
@@ -25,6 +22,7 @@
 #include "game/services/cloud/RemoteLogSystem.h"
 #include "support/CloudServer.h"
 #include "support/LoopbackServer.h"
+#include "support/ScratchDataDirectory.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -67,9 +65,12 @@ TestData ServicesData(const Wiring& wiring) {
       {"name": "LevelDestructibles", "type": "IntVariable"},
       {"name": "LevelDestroyed", "type": "IntVariable"},
       {"name": "Analytics", "type": "AnalyticsSink"},
-      {"name": "InternetReachability", "type": "InternetReachability", "_link": ")" + wiring.probe + R"(", "_timeout": 2},
-      {"name": "CountriesService", "type": "CountriesService", "_host": ")" + wiring.geolocationHost + R"(", "_timeout": 2},
-      {"name": "CloudServices", "type": "CloudServices", "_backend": ")" + wiring.backend + R"(",
+      {"name": "InternetReachability", "type": "InternetReachability", "_link": ")" +
+                                          wiring.probe + R"(", "_timeout": 2},
+      {"name": "CountriesService", "type": "CountriesService", "_host": ")" +
+                                          wiring.geolocationHost + R"(", "_timeout": 2},
+      {"name": "CloudServices", "type": "CloudServices", "_backend": ")" +
+                                          wiring.backend + R"(",
        "_baseUrl": ")" + wiring.baseUrl + R"(", "_requestTimeout": 2, "_retryInterval": 1,
        "_analytics": "Analytics", "_internetReachability": "InternetReachability"},
       {"name": "AuthSystem", "type": "AuthSystem", "_isCloudAuthenticated": "Authenticated", "_cloud": "CloudServices",
@@ -91,23 +92,12 @@ TestData ServicesData(const Wiring& wiring) {
 
 class SignInAndRemoteLog : public testing::Test {
  protected:
-  SignInAndRemoteLog() : dataDir(fs::temp_directory_path() / ("ironcourse-services-" + std::to_string(::getpid()))) {
-    fs::remove_all(dataDir);
-    engine::AppDataDirectory::Configure(dataDir);
-  }
-  ~SignInAndRemoteLog() override {
-    engine::AppDataDirectory::Configure(std::nullopt);
-    fs::remove_all(dataDir);
-  }
-
   // A start of the game: the data, then the services sequence as the level handler runs it.
   static void StartServices(TestWorld& world, const Wiring& wiring = {}) {
     world.Load(ServicesData(wiring)).Start();
     RunServices(world);
   }
-  static void RunServices(TestWorld& world) {
-    world.Assets().Find<SystemsHandler>("ServicesSystemsHandler")->Handle();
-  }
+  static void RunServices(TestWorld& world) { world.Assets().Find<SystemsHandler>("ServicesSystemsHandler")->Handle(); }
   static bool WaitForLine(TestWorld& world, const std::string& line) {
     return StepUntil(world, [&] { return world.Log().Contains(line); });
   }
@@ -125,7 +115,8 @@ class SignInAndRemoteLog : public testing::Test {
   }
   static std::string UserPath(TestWorld& world) { return "users/" + Asset<AuthSystem>(world, "AuthSystem").UserId(); }
 
-  fs::path dataDir;
+  const testing_support::ScratchDataDirectory scratch{"services"};
+  const fs::path& dataDir = scratch.path;
   const engine::NetworkReachability::Override noNetwork{false};
 };
 
@@ -201,7 +192,8 @@ TEST_F(SignInAndRemoteLog, EveryLevelEndAddsALogWithItsDurationAndDestruction) {
   ASSERT_EQ(logs.size(), 2u);
   std::vector<Json> documents;
   for (const std::string& path : logs) documents.push_back(Document(world, path));
-  std::sort(documents.begin(), documents.end(), [](const Json& a, const Json& b) { return a["ev_type"] > b["ev_type"]; });
+  std::sort(documents.begin(), documents.end(),
+            [](const Json& a, const Json& b) { return a["ev_type"] > b["ev_type"]; });
   const Json& won = documents[0];
   EXPECT_EQ(won["ev_type"], "level_won");
   EXPECT_EQ(won["level"], 2.0);
@@ -210,7 +202,8 @@ TEST_F(SignInAndRemoteLog, EveryLevelEndAddsALogWithItsDurationAndDestruction) {
   EXPECT_EQ(won["destruction_percentage"], 75.0);
   std::vector<std::string> order;
   for (const auto& [key, value] : won.items()) order.push_back(key);
-  EXPECT_EQ(order, (std::vector<std::string>{"ev_type", "level", "level_duration", "timestamp", "destruction_percentage"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"ev_type", "level", "level_duration", "timestamp", "destruction_percentage"}));
   EXPECT_EQ(documents[1]["ev_type"], "level_failed");
   EXPECT_EQ(documents[1]["destruction_percentage"], 0.0) << "the counts start again after a level end";
   EXPECT_EQ(Asset<IntVariable>(world, "LevelDestroyed").Value(), 0);
@@ -233,9 +226,8 @@ TEST_F(SignInAndRemoteLog, TheCountryReachesTheRecordWhenTheLookupAnswers) {
   Wiring wiring;
   wiring.geolocationHost = geolocation.Host();
   StartServices(world, wiring);
-  ASSERT_TRUE(StepUntil(world, [&] {
-    return Store(world).Document(UserPath(world)).value_or("").find("\"NO\"") != std::string::npos;
-  }));
+  ASSERT_TRUE(StepUntil(
+      world, [&] { return Store(world).Document(UserPath(world)).value_or("").find("\"NO\"") != std::string::npos; }));
   EXPECT_EQ(Asset<RemoteLogSystem>(world, "RemoteLogSystem").CountryCode(), "NO");
   EXPECT_TRUE(world.Log().Contains("Country = NO"));
 }
@@ -255,7 +247,9 @@ TEST_F(SignInAndRemoteLog, OnTheHttpBackendOfflineThereIsNoSignInAndOnlineTheRec
 
   const engine::NetworkReachability::Override online(true);
   world.StepSeconds(3.0);
-  ASSERT_TRUE(StepUntil(world, [&] { return Asset<Tumbix3D::Reachability::InternetReachability>(world, "InternetReachability").hasInternet; }));
+  ASSERT_TRUE(StepUntil(world, [&] {
+    return Asset<Tumbix3D::Reachability::InternetReachability>(world, "InternetReachability").hasInternet;
+  }));
   RunServices(world);
   const std::string record = R"(PUT /v1/users/user-1 {"data":{"level":2,"cash":150,"country":null}})";
   ASSERT_TRUE(StepUntil(world, [&] {
