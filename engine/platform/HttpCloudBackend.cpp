@@ -1,5 +1,7 @@
 #include "engine/platform/HttpCloudBackend.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -19,15 +21,9 @@ namespace {
 constexpr std::size_t kMaxTokenLength = 4096;
 constexpr std::size_t kMaxDisplayNameLength = 256;
 
-bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return a == static_cast<char>(std::tolower(static_cast<unsigned char>(b)));
-         });
-}
-
 std::string CheckedBaseUrl(std::string url) {
-  if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
-    throw std::invalid_argument("the cloud service's address must start with http:// or https://");
+  if (!HttpCloudBackend::IsAcceptableBaseUrl(url)) {
+    throw std::invalid_argument("the cloud service's address must be https:// (or http:// on this machine)");
   }
   while (!url.empty() && url.back() == '/') url.pop_back();
   return url;
@@ -49,6 +45,22 @@ bool IsPlainText(const std::string& text) {
 bool IsPassingFailure(long status) { return status == 0 || status == 408 || status == 429 || status >= 500; }
 
 }  // namespace
+
+bool HttpCloudBackend::IsAcceptableBaseUrl(const std::string& url) {
+  CURLU* parsed = curl_url();
+  char* scheme = nullptr;
+  char* host = nullptr;
+  const bool read = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                    curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                    curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+  const std::string schemeText = read ? scheme : "";
+  const std::string hostText = read ? host : "";
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  const bool loopback = hostText == "localhost" || hostText == "127.0.0.1" || hostText == "[::1]";
+  return schemeText == "https" || (schemeText == "http" && loopback);
+}
 
 HttpCloudBackend::HttpCloudBackend(const fs::path& folder, HttpCloudSettings settings)
     : database_(folder / kServicesDatabaseFile),

@@ -14,7 +14,8 @@
 namespace engine {
 
 struct HttpCloudSettings {
-  // "https://host[:port][/prefix]": the REST protocol's paths go below it.
+  // "https://host[:port][/prefix]": the REST protocol's paths go below it. The sign-in sends the
+  // install id, so plain http is taken only for a server on this machine.
   std::string baseUrl;
   float timeoutSeconds = 10.0f;
 };
@@ -31,8 +32,11 @@ struct HttpCloudSettings {
 class HttpCloudBackend final : public CloudBackend {
  public:
   // Opens (or makes) services.sqlite and install-id in `folder`. Throws std::runtime_error when
-  // they cannot be, std::invalid_argument for a base address that is not http or https.
+  // they cannot be, std::invalid_argument for a base address that IsAcceptableBaseUrl refuses.
   HttpCloudBackend(const std::filesystem::path& folder, HttpCloudSettings settings);
+
+  // An https address, or an http one whose host is this machine (localhost, 127.0.0.1, [::1]).
+  static bool IsAcceptableBaseUrl(const std::string& url);
   ~HttpCloudBackend() override;
 
   void SignInAnonymously(CloudCallback done) override;

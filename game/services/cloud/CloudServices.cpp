@@ -25,8 +25,8 @@ void CloudServices::OnLoaded(engine::ReadContext& context, const std::filesystem
   if (_requestTimeout <= 0.0f) context.Fail("\"_requestTimeout\" must be more than 0 seconds");
   if (_retryInterval <= 0.0f) context.Fail("\"_retryInterval\" must be more than 0 seconds");
   if (_backend != CloudBackendKind::Http) return;
-  if (_baseUrl.rfind("http://", 0) != 0 && _baseUrl.rfind("https://", 0) != 0) {
-    context.Fail("the HTTP backend needs a \"_baseUrl\" that starts with http:// or https://");
+  if (!engine::HttpCloudBackend::IsAcceptableBaseUrl(_baseUrl)) {
+    context.Fail("the HTTP backend needs a \"_baseUrl\" of https:// (http:// only for a server on this machine)");
   }
   if (_internetReachability == nullptr) context.Fail("the HTTP backend needs \"_internetReachability\"");
 }
@@ -41,9 +41,9 @@ void CloudServices::OnDisable() {
   if (_internetReachability != nullptr) {
     _internetReachability->OnInternetConnectionChanged.Remove(this, &CloudServices::OnConnectionChanged);
   }
+  // The backend itself stays until the asset goes: systems disabled after this one may still
+  // unsubscribe from it.
   retrying_.Kill();
-  backend_.reset();
-  backendFailed_ = false;
 }
 
 engine::CloudBackend* CloudServices::Backend() {

@@ -292,11 +292,17 @@ TEST_F(HttpBackend, ASignInReplyWithoutAUsableIdOrTokenSignsNobodyIn) {
   }
 }
 
-TEST(HttpBackendSettings, OnlyAnHttpOrHttpsAddressIsTaken) {
+TEST(HttpBackendSettings, TheInstallIdTravelsInPlainHttpOnlyOnThisMachine) {
+  for (const char* url : {"https://cloud.example", "https://cloud.example:8443/api/", "http://127.0.0.1:8080",
+                          "http://localhost/", "http://[::1]:9000"}) {
+    EXPECT_TRUE(engine::HttpCloudBackend::IsAcceptableBaseUrl(url)) << url;
+  }
+  for (const char* url : {"http://cloud.example", "http://10.0.0.1", "ftp://127.0.0.1/", "file:///tmp", "", "cloud"}) {
+    EXPECT_FALSE(engine::HttpCloudBackend::IsAcceptableBaseUrl(url)) << url;
+  }
   const testing_support::ScratchDataDirectory folder("http-cloud-settings");
   TestWorld world;
-  EXPECT_THROW(engine::HttpCloudBackend(folder.path, {"ftp://127.0.0.1/", 1.0f}), std::invalid_argument);
-  EXPECT_THROW(engine::HttpCloudBackend(folder.path, {"", 1.0f}), std::invalid_argument);
+  EXPECT_THROW(engine::HttpCloudBackend(folder.path, {"http://cloud.example", 1.0f}), std::invalid_argument);
 }
 
 }  // namespace

@@ -261,4 +261,27 @@ TEST_F(SignInAndRemoteLog, OnTheHttpBackendOfflineThereIsNoSignInAndOnlineTheRec
       << "the login event of the offline start was kept and went first";
 }
 
+TEST(CloudServicesSettings, TheHttpBackendWantsAnHttpsAddressAndTheReachability) {
+  const struct {
+    const char* fields;
+    const char* error;
+  } cases[] = {
+      {R"("_baseUrl": "http://cloud.example", "_internetReachability": "Reachability")", "\"_baseUrl\" of https://"},
+      {R"("_baseUrl": "", "_internetReachability": "Reachability")", "\"_baseUrl\" of https://"},
+      {R"("_baseUrl": "https://cloud.example")", "needs \"_internetReachability\""},
+  };
+  for (const auto& settings : cases) {
+    SCOPED_TRACE(settings.fields);
+    TestWorld world;
+    TestData data;
+    data.Shared("shared/cloud.json", std::string(R"([{"name": "Analytics", "type": "AnalyticsSink"},
+        {"name": "Reachability", "type": "InternetReachability"},
+        {"name": "Cloud", "type": "CloudServices", "_backend": "Http", "_analytics": "Analytics", )") +
+                                         settings.fields + "}]");
+    const auto errors = world.TryLoad(data);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(std::string(errors[0].what()).find(settings.error), std::string::npos) << errors[0].what();
+  }
+}
+
 }  // namespace
