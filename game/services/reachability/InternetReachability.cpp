@@ -60,6 +60,7 @@ engine::Routine InternetReachability::PollLoop() {
 
 engine::Routine InternetReachability::Probe() {
   bool ok = false;
+  lastFailure_.clear();
   for (int attempt = 1; attempt <= _retryAttempts; ++attempt) {
     co_await Attempt(ok);
     if (ok) {
@@ -80,7 +81,6 @@ engine::Routine InternetReachability::Attempt(bool& ok) {
   }
   engine::WebRequestOptions options;
   options.timeoutSeconds = _timeout;
-  options.maxReplyBytes = std::size_t{1} << 20;
   const std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(_link, options);
   co_await engine::WaitUntil([&request] { return request->IsDone(); });
   ok = request->Succeeded();
