@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HapticsModule.h"
 #include "engine/platform/InputModule.h"
+#include "engine/platform/WebRequestModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/schedule/SchedulerModule.h"
 #include "engine/tween/TweenModule.h"
@@ -16,6 +17,9 @@ namespace engine {
 void AddEngineModules(World& world, const EngineOptions& options) {
   // Input first: the frame starts with the platform's events.
   world.AddModule<InputModule>();
+  // Then the web requests: what arrived since the last frame is finished, and the services'
+  // answers run, before any game code of the frame looks.
+  world.AddModule<WebRequestModule>();
   world.AddModule<HapticsModule>(options.headless);
   // Each physics step, after the components' FixedUpdate.
   world.AddModule<PhysicsWorld>();

@@ -1,95 +1,22 @@
 #include "game/progress/DataFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <stdexcept>
-
 #include "engine/platform/AppDataDirectory.h"
+#include "engine/platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
 namespace Brenvik {
-namespace {
-
-std::runtime_error FileError(const std::string& what, const fs::path& path) {
-  return std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
-}
-
-// A new empty file beside `path` whose name no other writer uses: two games sharing a data
-// directory each write their own, so neither renames the other's half-written file into place.
-// Like every file mkstemp makes, it is readable by its owner only.
-int CreateTemporaryBeside(const fs::path& path, fs::path& temporary) {
-  std::string name = path.string() + ".writing-XXXXXX";
-  const int file = ::mkostemp(name.data(), O_CLOEXEC);
-  if (file < 0) throw FileError("cannot create a temporary file beside", path);
-  temporary = name;
-  return file;
-}
-
-// Writes all of `content` and flushes it to the disk before closing; the file is closed either way.
-void WriteDurably(int file, const fs::path& path, std::string_view content) {
-  const auto failure = [&](const char* what) {
-    const auto error = FileError(what, path);
-    ::close(file);
-    return error;
-  };
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t chunk = ::write(file, content.data() + written, content.size() - written);
-    if (chunk < 0 && errno == EINTR) continue;
-    if (chunk < 0) throw failure("cannot write");
-    written += static_cast<std::size_t>(chunk);
-  }
-  if (::fsync(file) != 0) throw failure("cannot flush");
-  if (::close(file) != 0) throw FileError("cannot close", path);
-}
-
-}  // namespace
 
 fs::path DataFiles::FullPath(std::string_view fileName) {
   return engine::AppDataDirectory::Path() / fs::path(fileName);
 }
 
 std::string DataFiles::Read(std::string_view fileName, std::size_t maxBytes) {
-  const fs::path path = FullPath(fileName);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("cannot open", path);
-  // A directory opens like a file and reads as nothing.
-  if (fs::is_directory(path)) throw std::runtime_error(path.string() + " is a directory, not a file");
-  std::string text;
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    if (static_cast<std::size_t>(in.gcount()) > maxBytes - text.size()) {
-      throw std::runtime_error(path.string() + " is larger than " + std::to_string(maxBytes) + " bytes");
-    }
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) throw FileError("cannot read", path);
-  return text;
+  return engine::ReadWholeFile(FullPath(fileName), maxBytes);
 }
 
 void DataFiles::Write(std::string_view fileName, std::string_view content) {
-  const fs::path path = FullPath(fileName);
-  fs::path temporary;
-  const int file = CreateTemporaryBeside(path, temporary);
-  try {
-    WriteDurably(file, temporary, content);
-    fs::rename(temporary, path);
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw;
-  }
-  // The rename itself is durable only once the directory is flushed too.
-  if (const int directory = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
-  }
+  engine::WriteWholeFile(FullPath(fileName), content);
 }
 
 bool DataFiles::Exists(std::string_view fileName) { return fs::is_regular_file(FullPath(fileName)); }

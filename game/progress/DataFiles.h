@@ -8,10 +8,10 @@
 
 namespace Brenvik::DataFiles {
 
-// Files of the app data directory, by name. A write replaces the file as a whole: the new text goes
-// to a temporary file of its own beside it, is flushed to the disk and then renamed over the old
-// one, so a crash, a power loss or a second game writing the same file leaves the old file or a
-// new one, never a truncated one.
+// Files of the app data directory, by name. A write replaces the file as a whole
+// (engine::WriteWholeFile): the new text goes to a temporary file of its own beside it, is flushed
+// to the disk and then renamed over the old one, so a crash, a power loss or a second game writing
+// the same file leaves the old file or a new one, never a truncated one.
 std::filesystem::path FullPath(std::string_view fileName);
 // Throws std::runtime_error when the file cannot be read, is a directory or holds more than
 // `maxBytes` (nothing beyond the limit is read).

@@ -1,12 +1,23 @@
 #include "support/TestWorld.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/EngineModules.h"
 
 namespace testing_support {
+namespace {
+
+// Tests never touch the player's data directory: a test that names no folder of its own
+// (AppDataDirectory::Configure) gets one below the build tree. The return notifications, for one,
+// are rewritten whenever the shipped data is enabled.
+[[maybe_unused]] const bool kDataHomeOfTheTests = [] {
+  return ::setenv("XDG_DATA_HOME", IRONCOURSE_TEST_DATA_HOME, 1) == 0;
+}();
+
+}  // namespace
 
 TestData& TestData::Project(std::string_view json) {
   sources_.project = engine::ParseJson(json, "project.json");

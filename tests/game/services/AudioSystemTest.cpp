@@ -1,6 +1,6 @@
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -99,8 +99,8 @@ TEST_F(AudioSystemTest, StopSilencesADedicatedCueAndStopAllClearsThem) {
 
 TEST_F(AudioSystemTest, StoppingAnOrdinaryCueAndUnknownVariantsAreReported) {
   Cue("Shot").Stop();
-  EXPECT_TRUE(world.Log().Contains(
-      ": You are trying to stop a sound that does not using a different audio source every time"));
+  EXPECT_TRUE(
+      world.Log().Contains(": You are trying to stop a sound that does not using a different audio source every time"));
   Cue("Shot").Play("missing");
   EXPECT_TRUE(world.Log().Contains(": The sound with lang key missing does not exist"));
   EXPECT_EQ(Source(0).Clip(), world.Assets().FindAsset("Boop")) << "variant 0 plays instead";
