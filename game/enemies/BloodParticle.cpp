@@ -6,7 +6,7 @@
 namespace Brenvik {
 
 void BloodParticle::Describe(engine::TypeBuilder<BloodParticle>& type) {
-  type.Field("_isBloodActivated", &BloodParticle::_isBloodActivated);
+  type.RequiredField("_isBloodActivated", &BloodParticle::_isBloodActivated);
 }
 
 void BloodParticle::OnEnable() {

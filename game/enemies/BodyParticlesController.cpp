@@ -8,8 +8,8 @@
 namespace Brenvik {
 
 void BodyParticlesController::Describe(engine::TypeBuilder<BodyParticlesController>& type) {
-  type.Field("_bodyExplosionParticles", &BodyParticlesController::_bodyExplosionParticles)
-      .Field("_body", &BodyParticlesController::_body);
+  type.RequiredField("_bodyExplosionParticles", &BodyParticlesController::_bodyExplosionParticles)
+      .RequiredField("_body", &BodyParticlesController::_body);
 }
 
 void BodyParticlesController::OnCollisionEnter(const engine::Collision& collision) {

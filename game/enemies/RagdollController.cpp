@@ -13,7 +13,7 @@ constexpr float kCollidersOffDelay = 0.2f;
 }  // namespace
 
 void RagdollController::Describe(engine::TypeBuilder<RagdollController>& type) {
-  type.Field("_spine", &RagdollController::_spine)
+  type.RequiredField("_spine", &RagdollController::_spine)
       .Field("_gravityDelay", &RagdollController::_gravityDelay)
       .Field("_rigidbodies", &RagdollController::_rigidbodies)
       .Field("_colliders", &RagdollController::_colliders);

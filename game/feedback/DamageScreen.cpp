@@ -20,11 +20,11 @@ constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
 }  // namespace
 
 void DamageScreen::Describe(engine::TypeBuilder<DamageScreen>& type) {
-  type.Field("_onTankHit", &DamageScreen::_onTankHit)
+  type.RequiredField("_onTankHit", &DamageScreen::_onTankHit)
       .Field("_minMaxIntensity", &DamageScreen::_minMaxIntensity)
       .Field("_speed", &DamageScreen::_speed)
       .Field("_duration", &DamageScreen::_duration)
-      .Field("_mat", &DamageScreen::_mat);
+      .RequiredField("_mat", &DamageScreen::_mat);
 }
 
 void DamageScreen::Awake() {

@@ -8,7 +8,7 @@
 namespace Brenvik {
 
 void ParticleOnEvent::Describe(engine::TypeBuilder<ParticleOnEvent>& type) {
-  type.Field("_event", &ParticleOnEvent::_event).Field("_delay", &ParticleOnEvent::_delay);
+  type.RequiredField("_event", &ParticleOnEvent::_event).Field("_delay", &ParticleOnEvent::_delay);
 }
 
 void ParticleOnEvent::Awake() { _particleSystem = GetComponent<engine::ParticleSystem>(); }

@@ -5,8 +5,8 @@
 namespace Brenvik {
 
 void ShakeOnDestroy::Describe(engine::TypeBuilder<ShakeOnDestroy>& type) {
-  type.Field("_onCameraShake", &ShakeOnDestroy::_onCameraShake)
-      .Field("_cameraShakeConfig", &ShakeOnDestroy::_cameraShakeConfig);
+  type.RequiredField("_onCameraShake", &ShakeOnDestroy::_onCameraShake)
+      .RequiredField("_cameraShakeConfig", &ShakeOnDestroy::_cameraShakeConfig);
 }
 
 void ShakeOnDestroy::OnDestroy() { RaiseCameraShake(_onCameraShake, _cameraShakeConfig); }
