@@ -32,9 +32,7 @@ using testing_support::TestWorld;
 
 class LevelWorld {
  public:
-  explicit LevelWorld(const std::string& levels, std::string_view extraAssets = "") {
-    world.Load(LevelData(levels, extraAssets)).Start(0);
-  }
+  explicit LevelWorld(const std::string& levels) { world.Load(LevelData(levels)).Start(0); }
 
   void Run(const char* channel = "WhenToHandle") { world.Assets().Find<SimpleEvent>(channel)->Invoke(); }
   IntVariable& Variable(const char* name) { return *world.Assets().Find<IntVariable>(name); }
@@ -192,6 +190,7 @@ TEST(LevelGenerator, FaultsOfAnEntryAreReportedWithTheLevelAndTheRestIsBuilt) {
 }
 
 TEST(PlayerSpawner, PlacesTheSelectedTankAndTellsWhoFollowsIt) {
+  level_test::CreationProbe::positions.clear();
   LevelWorld level(LevelEntry(R"(["P30"])"));
   std::vector<engine::SceneObject*> targets;
   level.world.Assets()
@@ -205,6 +204,8 @@ TEST(PlayerSpawner, PlacesTheSelectedTankAndTellsWhoFollowsIt) {
   EXPECT_LT(engine::AngleBetween(level.Tank()->GetTransform().Rotation(), engine::EulerRotation({0.0f, 90.0f, 0.0f})),
             0.01f);
   EXPECT_EQ(targets, std::vector<engine::SceneObject*>{level.Tank()});
+  EXPECT_EQ(level_test::CreationProbe::positions, std::vector<engine::Vec3>{engine::Vec3(0.0f)})
+      << "created at the origin, then moved";
 }
 
 TEST(PlayerSpawner, ASelectionThatNamesNoTankSpawnsTheFirstAndIsLeftAsItIs) {

@@ -2,11 +2,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneRuntime.h"
 #include "support/TestWorld.h"
 
 namespace level_test {
+
+// Records where its object stood when its components were created (on `OtherTank`).
+class CreationProbe final : public engine::Component {
+ public:
+  void Awake() override;
+  static std::vector<engine::Vec3> positions;
+};
 
 // What the level content needs, inline: the channels, the variables, the time scaling, two skies
 // with their environments, a chapter, and the level sequence with its handler. `levels` is the
@@ -62,8 +72,10 @@ inline std::string PlatformTemplate(std::string_view name, float distance, std::
          std::string(children) + "]}";
 }
 
-// The templates every level test uses: platforms of 30, 40 and 50, the end pieces, two tanks.
-inline testing_support::TestData LevelData(std::string_view levels, std::string_view extraAssets = "") {
+// The templates every level test uses: platforms of 30, 40 and 50, the end pieces, two tanks; and
+// the scene, empty unless `scene` says otherwise.
+inline testing_support::TestData LevelData(std::string_view levels, std::string_view extraAssets = "",
+                                           std::string_view scene = R"({"objects": []})") {
   testing_support::TestData data;
   data.Shared("shared/level.json", LevelAssets(levels, extraAssets))
       .Template("P30", PlatformTemplate("P30", 30))
@@ -73,8 +85,8 @@ inline testing_support::TestData LevelData(std::string_view levels, std::string_
       .Template("ForestEnd", R"({"name": "ForestEnd"})")
       .Template("Tank", R"({"name": "Tank", "tag": "Player", "components": [
           {"type": "Rigidbody", "useGravity": false, "constraints": "FreezeAll"}, {"type": "BoxCollider"}]})")
-      .Template("OtherTank", R"({"name": "OtherTank", "tag": "Player"})")
-      .Scene("Game", R"({"objects": []})");
+      .Template("OtherTank", R"({"name": "OtherTank", "tag": "Player", "components": [{"type": "CreationProbe"}]})")
+      .Scene("Game", scene);
   return data;
 }
 

@@ -46,10 +46,10 @@ class PlatformWorld : public testing::Test {
   void Build(const std::string& children, const std::string& members = "", bool last = false) {
     gWoken.clear();
     gTargets.clear();
-    TestData data = LevelData(LevelEntry(last ? R"(["Watched"])" : R"(["Watched", "P30"])"));
-    data.Template("Watched", PlatformTemplate("Watched", 40, children, members))
-        .Scene("Game", R"({"objects": [{"name": "Crate", "transform": {"position": [0, 0, -20]},
-            "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "BoxCollider"}]}]})");
+    TestData data = LevelData(LevelEntry(last ? R"(["Watched"])" : R"(["Watched", "P30"])"), "",
+                              R"({"objects": [{"name": "Crate", "transform": {"position": [0, 0, -20]},
+                                  "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "BoxCollider"}]}]})");
+    data.Template("Watched", PlatformTemplate("Watched", 40, children, members));
     world.Load(data).Start(0);
     world.Assets().Find<SimpleEvent>("WhenToHandle")->Invoke();
     Count("PlatformCleared");
@@ -73,6 +73,7 @@ class PlatformWorld : public testing::Test {
 
 TEST_F(PlatformWorld, TheStopTriggerFiresOnceAndOnlyForTheTank) {
   Build(R"(, {"name": "Car", "components": [{"type": "WakeProbe", "label": "car"}]})", R"(, "_vehicles": ["Car"])");
+  ASSERT_EQ(Crate().Name(), "Crate");
   MoveInto(Crate());
   EXPECT_FALSE(Watched().IsCurrentPlatform()) << "a collider without the tag \"Player\" does nothing";
   EXPECT_TRUE(gWoken.empty());
