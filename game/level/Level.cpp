@@ -6,7 +6,8 @@
 namespace Brenvik {
 
 void Level::Describe(engine::TypeBuilder<Level>& type) {
-  type.RequiredField("platforms", &Level::platforms)
+  // An empty course is reported when the level is built, with its number: the rest still builds.
+  type.Field("platforms", &Level::platforms)
       .RequiredField("chapter", &Level::chapter)
       .RequiredField("environment", &Level::environment)
       .Field("platformsWithEnemies", &Level::platformsWithEnemies)

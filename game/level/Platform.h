@@ -9,12 +9,14 @@
 #include "engine/schedule/Routine.h"
 #include "game/core/SimpleEvent.h"
 #include "game/feedback/TimeScalingSystem.h"
+#include "game/level/IPlatformEnemy.h"
 #include "game/level/PlatformStopTrigger.h"
 
 namespace Brenvik {
 
 // One stage of a level. When the tank enters the stop trigger the platform wakes its vehicles,
-// then its soldiers, and counts the soldiers still alive; the kill that brings the count to 0 plays
+// then its soldiers (the `IPlatformEnemy` on each object of `_soldiers`), and counts the soldiers
+// that still exist and are not dead; the kill that brings the count to 0 plays
 // a short slow motion and starts the clear: `_onPlatformClearDelay` seconds later the clear channel
 // is raised (PlatformCleared, which sends the tank on; LevelComplete on a level's last platform).
 //
@@ -55,13 +57,19 @@ class Platform final : public engine::Component {
   engine::Multicast<> onCleared;
 
  private:
+  // The enemy of a `_soldiers` entry, or null once its object or its component is gone.
+  static IPlatformEnemy* EnemyOf(const engine::Ref<engine::Transform>& soldier);
   void OnPlayerArrived(engine::Transform& tank);
+  int CountLivingSoldiers() const;
   void StartAttack(engine::Transform& tank);
+  void Check(engine::Transform* soldier);
+  void PlayLastKillSlowMotion();
   void OnTankStopped();
   void StartClear();
   engine::Routine RaiseClearAfterDelay();
   int CountActiveExplosiveObjects() const;
 
+  std::vector<engine::Ref<engine::Transform>> _soldiers;
   std::vector<engine::Ref<engine::Transform>> _vehicles;
   engine::Ref<PlatformStopTrigger> _trigger;
   TimeScalingSystem* _timeScalingSystem = nullptr;

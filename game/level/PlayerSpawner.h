@@ -16,6 +16,8 @@ namespace Brenvik {
 // The system that places the selected tank under the level parent and raises TargetChange with
 // it. A SelectedPlayer that names no tank (an old or edited save) spawns tank 0 with a warning
 // and is left as it is. It reports completion at once, also when it has no tank to spawn.
+// What a tank template needs to drive the course (its tag, its body, where it is created) is in
+// docs/levels.md, "What a tank template needs".
 class PlayerSpawner final : public Systems::Core::BrenvikSystem, public ISpawnable {
  public:
   static void Describe(engine::TypeBuilder<PlayerSpawner>& type);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "game/core/SimpleEvent.h"
+#include "game/level/IPlatformEnemy.h"
 #include "game/level/IStartableTransform.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/Platform.h"
@@ -39,6 +40,27 @@ class WakeProbe final : public engine::Component, public Brenvik::IStartableTran
 };
 IRONCOURSE_TYPE(WakeProbe, engine::Component);
 
+// An enemy as the platform sees it; `Die` is a soldier's death: dead at once and told once, while
+// its object stays until it is replaced on a later frame.
+class EnemyProbe final : public engine::Component, public Brenvik::IPlatformEnemy {
+ public:
+  bool IsDead() const override { return dead; }
+  engine::ListenerList<engine::Transform*>& OnDestroyTransform() override { return deaths; }
+  void ActivateHealthBar() override { gWoken.push_back(Owner().Name() + ":bar"); }
+  void Attack(engine::Transform& tank) override {
+    gWoken.push_back(Owner().Name() + ":attack");
+    gTargets.push_back(&tank);
+  }
+  void Die() {
+    dead = true;
+    deaths.Invoke(&GetTransform());
+  }
+
+  bool dead = false;
+  engine::ListenerList<engine::Transform*> deaths;
+};
+IRONCOURSE_TYPE(EnemyProbe, engine::Component);
+
 // A level that begins with the platform `Watched`, the tank 10 m before it, and a crate without a tag.
 class PlatformWorld : public testing::Test {
  protected:
@@ -54,6 +76,20 @@ class PlatformWorld : public testing::Test {
     world.Assets().Find<SimpleEvent>("WhenToHandle")->Invoke();
     Count("PlatformCleared");
     Count("LevelComplete");
+  }
+  // `Watched` with the enemies S1 ... S`count` in `_soldiers`, clearing 1 s after its last kill.
+  void BuildWithSoldiers(int count, bool last = false) {
+    std::string children;
+    std::string names;
+    for (int i = 1; i <= count; ++i) {
+      const std::string name = "S" + std::to_string(i);
+      children += R"(, {"name": ")" + name + R"(", "components": [{"type": "EnemyProbe"}]})";
+      names += std::string(i > 1 ? ", " : "") + "\"" + name + "\"";
+    }
+    Build(children, R"(, "_soldiers": [)" + names + "]", last);
+  }
+  EnemyProbe& Soldier(int number) {
+    return *Watched().GetTransform().Find("S" + std::to_string(number))->Owner().GetComponent<EnemyProbe>();
   }
   void Count(const char* channel) {
     world.Assets().Find<SimpleEvent>(channel)->Subscribe(SimpleEvent::Handler::Function([this] { ++clears; }));
@@ -97,6 +133,67 @@ TEST_F(PlatformWorld, VehiclesWakeInOrderAndOneThatIsGoneIsSkipped) {
   EXPECT_EQ(gWoken, (std::vector<std::string>{"C:1", "A:1", "A:2"}));
 }
 
+TEST_F(PlatformWorld, SoldiersWakeAfterTheVehiclesEachWithItsHealthBarFirst) {
+  BuildWithSoldiers(2);
+  EXPECT_EQ(Watched().EnemiesCount(), 2);
+  MoveInto(Tank());
+  EXPECT_EQ(gWoken, (std::vector<std::string>{"S1:bar", "S1:attack", "S2:bar", "S2:attack"}));
+  EXPECT_EQ(gTargets, (std::vector<const engine::Transform*>{&Tank().GetTransform(), &Tank().GetTransform()}));
+  EXPECT_EQ(Watched().EnemiesCount(), 2);
+  EXPECT_TRUE(Watched().GetTransform().Find("Stop Trigger")->Owner().ActiveSelf()) << "no clear while they live";
+}
+
+TEST_F(PlatformWorld, OnlyTheKillThatLeavesNoneStartsTheSlowMotionAndTheClear) {
+  BuildWithSoldiers(3);
+  Soldier(3).dead = true;  // dying when the tank arrives; its death is told later
+  MoveInto(Tank());
+  Stop();
+  EXPECT_EQ(Watched().EnemiesCount(), 2) << "a dying soldier is not counted";
+  Soldier(1).Die();
+  world.StepFrames(1);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  Soldier(2).Die();
+  world.StepFrames(1);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+  EXPECT_FALSE(Watched().GetTransform().Find("Stop Trigger")->Owner().ActiveSelf());
+  world.StepSeconds(0.4 / 0.2);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f) << "the slow motion lasts 0.5 s of game time";
+  world.StepSeconds(0.2 / 0.2);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  Soldier(3).Die();
+  world.StepFrames(1);
+  EXPECT_EQ(Watched().EnemiesCount(), -1);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << "a later death starts nothing";
+  world.StepSeconds(2.0);
+  EXPECT_EQ(clears, 1);
+}
+
+TEST_F(PlatformWorld, DeathsBeforeTheArrivalAreLeftToTheCountOnArrival) {
+  BuildWithSoldiers(2);
+  Soldier(1).Die();
+  engine::Destroy(&Soldier(2).Owner());
+  world.StepFrames(1);
+  MoveInto(Tank());
+  EXPECT_EQ(Watched().EnemiesCount(), 0) << "one dead but not yet gone, one gone";
+  EXPECT_EQ(gWoken, std::vector<std::string>{}) << "neither is woken: no health bar over a dying soldier";
+  Stop();
+  world.StepSeconds(1.1);
+  EXPECT_EQ(clears, 1) << "the platform clears as an empty one";
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(PlatformWorld, AnEntryOfTheSoldiersThatIsNoEnemyIsReportedAndNotCounted) {
+  Build(R"(, {"name": "Scarecrow"}, {"name": "S1", "components": [{"type": "EnemyProbe"}]})",
+        R"(, "_soldiers": ["Scarecrow", "S1"])");
+  EXPECT_TRUE(world.Log().Contains("soldier 0 (\"Scarecrow\") is no enemy; it is not counted"));
+  MoveInto(Tank());
+  Stop();
+  EXPECT_EQ(Watched().EnemiesCount(), 1);
+  Soldier(1).Die();
+  world.StepSeconds(3.0 / 0.2);
+  EXPECT_EQ(clears, 1);
+}
+
 TEST_F(PlatformWorld, AnEmptyPlatformRaisesItsClearTheDelayAfterTheTankHasStoppedThere) {
   Build("", R"(, "_onPlatformClearDelay": 1.0)");
   Stop();
@@ -126,6 +223,22 @@ TEST_F(PlatformWorld, TheLastPlatformRaisesLevelCompleteAfter2_3sWhateverItsTemp
   world.StepSeconds(0.1);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(clears, 1) << "and never PlatformCleared";
+}
+
+TEST_F(PlatformWorld, TheLastPlatformCompletesTheLevel2_3sOfGameTimeAfterItsLastKill) {
+  BuildWithSoldiers(1, true);
+  double completedAt = -1.0;
+  world.Assets().Find<SimpleEvent>("LevelComplete")->Subscribe(SimpleEvent::Handler::Function([&] {
+    completedAt = engine::Time::GameTime();
+  }));
+  MoveInto(Tank());
+  Stop();
+  world.StepFrames(1);
+  Soldier(1).Die();
+  const double killedAt = engine::Time::GameTime();
+  world.StepSeconds(8.0);
+  EXPECT_NEAR(completedAt - killedAt, 2.3, 1.0 / 60.0);
+  EXPECT_EQ(clears, 1);
 }
 
 TEST_F(PlatformWorld, CountsTheActiveExplosiveObjectsOnArrivalAndAtTheClear) {

@@ -15,6 +15,7 @@
 #include "game/level/LevelGenerator.h"
 #include "game/level/LevelsData.h"
 #include "game/level/Platform.h"
+#include "game/level/PlayerSpawner.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -89,6 +90,30 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
         << "level " << index << ": its chapter picture is painted";
   }
   EXPECT_EQ(looks.size(), Table().levels.size()) << "every level has its own sky and fog colour";
+}
+
+// The shipped stop triggers and stop zones answer the shipped tank: carried from stop zone to stop
+// zone, it wakes and clears each platform in turn, and the last one completes the level.
+TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletesTheLevel) {
+  int cleared = 0;
+  int completed = 0;
+  world.Assets().Find<SimpleEvent>("PlatformCleared")->Subscribe(SimpleEvent::Handler::Function([&] { ++cleared; }));
+  world.Assets().Find<SimpleEvent>("LevelComplete")->Subscribe(SimpleEvent::Handler::Function([&] { ++completed; }));
+  engine::Transform& tank = world.Assets().Find<Brenvik::PlayerSpawner>("PlayerSpawner")->player->GetTransform();
+  const std::vector<engine::Ref<Platform>> platforms = Built().platforms;
+  for (std::size_t i = 0; i < platforms.size(); ++i) {
+    const engine::Vec3 zone = platforms[i]->GetTransform().Find("Stop Zone")->Position();
+    tank.SetPosition({0.0f, 0.0f, zone.z - 10.0f});
+    world.StepFrames(2);
+    EXPECT_FALSE(platforms[i]->IsCurrentPlatform()) << i << ": not yet in its stop trigger";
+    tank.SetPosition({0.0f, 0.0f, zone.z});
+    world.StepFrames(3);
+    EXPECT_TRUE(platforms[i]->IsCurrentPlatform()) << i;
+    world.StepSeconds(2.5);
+    EXPECT_TRUE(platforms[i]->Cleared()) << i;
+  }
+  EXPECT_EQ(cleared, static_cast<int>(platforms.size()) - 1);
+  EXPECT_EQ(completed, 1);
 }
 
 }  // namespace
