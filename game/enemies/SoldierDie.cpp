@@ -68,7 +68,8 @@ void SoldierDie::TakeDamage(const engine::Transform& other) {
 }
 
 void SoldierDie::TakeDamage(const engine::Transform& other, float power) {
-  const int bullets = static_cast<int>(std::trunc(power));
+  // A hit never gives hits back, whatever a weapon's data says.
+  const int bullets = static_cast<int>(std::trunc(std::max(power, 0.0f)));
   _cachedNOBullets = std::max(_cachedNOBullets + 1 - bullets, 1);
   TakeDamage(other);
 }
