@@ -34,8 +34,9 @@ TestData SoldierData() {
       .Template("Bullet", R"({"name": "Bullet", "layer": "Projectile", "components": [
           {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.05},
           {"type": "EnemyMissile", "_speed": 0.5, "_distance": 10, "_particleSystem": "Impact"}]})")
+      // Kinematic: its arc alone moves it, and nothing it lands on pushes it on.
       .Template("Bottle", R"({"name": "Bottle", "layer": "Projectile", "components": [
-          {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.1},
+          {"type": "Rigidbody", "useGravity": false, "isKinematic": true}, {"type": "SphereCollider", "radius": 0.1},
           {"type": "Molotov", "_speed": 1, "_distance": 10, "_particleSystem": "Impact", "_duration": 0.5,
            "_jumpPower": 2}]})")
       // A soldier without a weapon: three hits, a health bar, a body to leave behind.
@@ -55,14 +56,14 @@ TestData SoldierData() {
                                            {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal"},
                                            {"type": "EnemyHealthBar"}]}]},
           {"name": "Path", "children": [{"name": "A", "transform": {"position": [0, 0, 2]}},
-                                        {"name": "B", "transform": {"position": [3, 0, 2]}}]}]})")
+                                        {"name": "B", "transform": {"position": [1, 0, 3]}}]}]})")
       .Template("Rifleman", R"({"template": "Trooper", "name": "Rifleman", "components": [
           {"type": "RiffleSoldier", "add": true, "_shootingRate": 1, "_missile": "Bullet",
            "_missileOrigin": "Rifle/Muzzle", "_noBullets": 3, "_missChance": 0}]})")
       .Template("Thrower", R"({"template": "Trooper", "name": "Thrower", "components": [
           {"type": "GrenadeSoldier", "add": true, "_shootingRate": 2, "_missile": "Bottle",
            "_missileOrigin": "Rifle/Muzzle", "_animation": "Throw", "_missChance": 0}]})")
-      // Runs 3 units to the side in 1 s, then shoots.
+      // Runs 2 units ahead and 1 to the side in 1 s (staying in view), then shoots.
       .Template("Runner", R"({"template": "Rifleman", "name": "Runner", "components": [
           {"type": "EnemyWaypointsMove", "add": true, "_waypoints": ["Path/A", "Path/B"], "_weapon": "Rifle",
            "_duration": 1, "_ease": "Linear", "_lookAtDuration": 0.1}]})")
@@ -89,11 +90,11 @@ TestData SoldierData() {
   return data;
 }
 
-SoldierWorld::SoldierWorld(std::uint32_t seed) : world(seed) { Begin(SoldierData()); }
+SoldierScene::SoldierScene(std::uint32_t seed) : world(seed) { Begin(SoldierData()); }
 
-SoldierWorld::SoldierWorld(const TestData& data, std::uint32_t seed) : world(seed) { Begin(data); }
+SoldierScene::SoldierScene(const TestData& data, std::uint32_t seed) : world(seed) { Begin(data); }
 
-void SoldierWorld::Begin(const TestData& data) {
+void SoldierScene::Begin(const TestData& data) {
   world.Load(data).Start();
   Brenvik::LevelParent::Set(&Level().GetTransform());
   world.Assets().Find<Brenvik::Systems::Core::Events::SimpleEvent>("TankHit")->Subscribe(
@@ -106,19 +107,19 @@ void SoldierWorld::Begin(const TestData& data) {
       }));
 }
 
-engine::SceneObject& SoldierWorld::Root(const std::string& name) {
+engine::SceneObject& SoldierScene::Root(const std::string& name) {
   for (engine::SceneObject* root : world.Scenes().ActiveScene().Roots()) {
     if (root->Name() == name) return *root;
   }
   throw std::runtime_error("no root " + name);
 }
 
-engine::SceneObject& SoldierWorld::Make(const std::string& templateName, const engine::Vec3& at) {
+engine::SceneObject& SoldierScene::Make(const std::string& templateName, const engine::Vec3& at) {
   return engine::Instantiate(*world.Assets().FindTemplate(templateName), at, engine::kIdentityRotation,
                              &Level().GetTransform());
 }
 
-int SoldierWorld::CountUnderLevel(const std::string& name) {
+int SoldierScene::CountUnderLevel(const std::string& name) {
   int count = 0;
   for (std::size_t i = 0; i < Level().ChildCount(); ++i) count += Level().Child(i).Name() == name ? 1 : 0;
   return count;

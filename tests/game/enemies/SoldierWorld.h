@@ -17,11 +17,12 @@ namespace soldiers_test {
 // the tank that enemy projectiles fly through.
 testing_support::TestData SoldierData();
 
-// The world of SoldierData, started, with the level parent set and counters on the channels.
-class SoldierWorld : public testing::Test {
- protected:
-  explicit SoldierWorld(std::uint32_t seed = 1);
-  explicit SoldierWorld(const testing_support::TestData& data, std::uint32_t seed = 1);
+// The world of SoldierData (or other data), started, with the level parent set and counters on
+// the channels.
+class SoldierScene {
+ public:
+  explicit SoldierScene(std::uint32_t seed = 1);
+  explicit SoldierScene(const testing_support::TestData& data, std::uint32_t seed = 1);
 
   engine::SceneObject& Root(const std::string& name);
   engine::SceneObject& Level() { return Root("Level"); }
@@ -37,6 +38,11 @@ class SoldierWorld : public testing::Test {
 
  private:
   void Begin(const testing_support::TestData& data);
+};
+
+class SoldierWorld : public testing::Test, public SoldierScene {
+ protected:
+  using SoldierScene::SoldierScene;
 };
 
 }  // namespace soldiers_test
