@@ -64,4 +64,33 @@ TEST_F(SoldierSandbox, TheSquadsWakeFireAtTheDummyAndDieOfTheDrillsBullets) {
   for (const auto& line : world.Log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
+// The throwers' animations let go of their projectile as the hand comes over at head height, in
+// front of the thrower, and the one in the hand goes with it.
+TEST_F(SoldierSandbox, ThrowsReleaseAtHeadHeightAndEmptyTheHand) {
+  struct Case {
+    const char* squad;
+    const char* soldier;
+    const char* held;
+    const char* projectile;
+  };
+  for (const Case& test : {Case{"Grenadiers", "Grenadier 2", "Grenade", "Grenade(Clone)"},
+                           Case{"Bottle Throwers", "Thrower 1", "Bottle", "FireBottle(Clone)"}}) {
+    SCOPED_TRACE(test.soldier);
+    const std::string squad = std::string("Platform/Squads/") + test.squad;
+    engine::Transform& soldier = *Find(squad + "/" + test.soldier);
+    engine::Transform& hand = *Find(squad + "/" + test.soldier + "/Figure/Torso/Arm R");
+    engine::Transform* released = nullptr;
+    for (int frame = 0; frame < 6 * 60 && released == nullptr; ++frame) {
+      world.StepFrames(1);
+      released = Find(squad + "/" + test.projectile);
+    }
+    ASSERT_NE(released, nullptr) << "no throw in six seconds";
+    const engine::Vec3 release = soldier.InverseTransformPoint(hand.Find("Release")->Position());
+    EXPECT_GT(release.y, 1.55f) << "at head height, well above the shoulder (1.47)";
+    EXPECT_GT(release.z, 0.1f) << "in front of the thrower";
+    world.StepFrames(3);
+    EXPECT_LT(hand.Find(test.held)->LocalScale().x, 0.5f) << "the hand is empty";
+  }
+}
+
 }  // namespace
