@@ -9,6 +9,7 @@
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneCodecs.h"
 #include "engine/schedule/Scheduler.h"
+#include "engine/schedule/Waits.h"
 #include "game/enemies/RagdollController.h"
 #include "game/feedback/PropertyBlockChanger.h"
 
@@ -103,8 +104,13 @@ void SoldierDie::Kill(std::optional<Throw> blast) {
   onDestroy.Invoke();
   onDestroyTransform.Invoke(&GetTransform());
   _onEnemyKill->Invoke(GetTransform().Position());
-  engine::Scheduler::CallDelayed(
-      0.0f, [this, blast] { ReplaceWithRagdoll(blast); }, *this);
+  engine::Scheduler::Start(ReplaceNextFrame(blast), *this);
+}
+
+// Whoever killed the soldier this frame (a bullet, a blast, a contact) still finds him there.
+engine::Routine SoldierDie::ReplaceNextFrame(std::optional<Throw> blast) {
+  co_await engine::NextFrame();
+  ReplaceWithRagdoll(blast);
 }
 
 void SoldierDie::ReplaceWithRagdoll(const std::optional<Throw>& blast) {

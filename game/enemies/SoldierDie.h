@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/schedule/Routine.h"
 #include "game/core/Event.h"
 #include "game/enemies/EnemyHealthBar.h"
 #include "game/enemies/HitCount.h"
@@ -75,6 +76,7 @@ class SoldierDie final : public engine::Component {
 
   // `blast` empty: a plain death, thrown from just in front of the soldier when it is replaced.
   void Kill(std::optional<Throw> blast);
+  engine::Routine ReplaceNextFrame(std::optional<Throw> blast);
   void ReplaceWithRagdoll(const std::optional<Throw>& blast);
   bool IsOffScreen();
   void DieWithVehicle();
