@@ -10,7 +10,9 @@
 #include "engine/scene/SceneCodecs.h"
 #include "engine/schedule/Scheduler.h"
 #include "engine/schedule/Waits.h"
+#include "game/enemies/EnemyWaypointsMove.h"
 #include "game/enemies/RagdollController.h"
+#include "game/enemies/Soldier.h"
 #include "game/feedback/PropertyBlockChanger.h"
 
 namespace Brenvik {
@@ -134,6 +136,14 @@ void SoldierDie::SetVelocityMagnitude(float velocityMagnitude) { _velocityMagnit
 void SoldierDie::ActivateHealthBar() {
   if (!enemyHealthBar) return;
   if (engine::SceneObject* holder = enemyHealthBar->Owner().Parent()) holder->SetActive(true);
+}
+
+void SoldierDie::Attack(engine::Transform& tank) {
+  if (auto* path = GetComponent<EnemyWaypointsMove>()) {
+    path->Move(&tank);
+  } else if (auto* soldier = GetComponent<Soldier>()) {
+    soldier->StartShooting(&tank);
+  }
 }
 
 IRONCOURSE_TYPE(SoldierDie, engine::Component);

@@ -14,6 +14,7 @@
 #include "game/core/Event.h"
 #include "game/enemies/EnemyHealthBar.h"
 #include "game/enemies/HitCount.h"
+#include "game/level/IPlatformEnemy.h"
 #include "game/services/audio/AudioData.h"
 #include "game/vehicles/ExplosiveObject.h"
 
@@ -31,7 +32,10 @@ namespace Brenvik {
 //
 // A soldier that rides an explosive object (a car, a tank, a helicopter) dies when it explodes,
 // so no soldier ever goes with its vehicle without telling its listeners.
-class SoldierDie final : public engine::Component {
+//
+// It is the soldier as its platform knows him (`IPlatformEnemy`): dead or not, the death notice,
+// the health bar and the wake (`Attack`: the waypoint run when he has one, else the shooting).
+class SoldierDie final : public engine::Component, public IPlatformEnemy {
  public:
   static void Describe(engine::TypeBuilder<SoldierDie>& type);
 
@@ -49,12 +53,14 @@ class SoldierDie final : public engine::Component {
   void Die(const engine::Vec3& pos, float force, float radius);
 
   // Shows the health bar's holder (nothing without a bar).
-  void ActivateHealthBar();
+  void ActivateHealthBar() override;
+  void Attack(engine::Transform& tank) override;
   // From now on contacts out of view kill (the soldier's start of shooting does it too).
   void StartCheckingScreenPos();
   void SetVelocityMagnitude(float velocityMagnitude);
 
-  bool IsDead() const { return _isDead; }
+  bool IsDead() const override { return _isDead; }
+  engine::ListenerList<engine::Transform*>& OnDestroyTransform() override { return onDestroyTransform; }
   bool IsActive() const { return _isActive; }
   // Hits left; below 0 after hits that came once the soldier was dead.
   int BulletsLeft() const { return _cachedNOBullets; }

@@ -9,8 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneCodecs.h"
-#include "game/enemies/EnemyWaypointsMove.h"
-#include "game/enemies/Soldier.h"
 #include "game/enemies/SoldierDie.h"
 #include "game/level/IStartable.h"
 #include "game/level/IStartableTransform.h"
@@ -60,17 +58,13 @@ void SquadDrill::WakeSquads() {
   }
 }
 
-// Soldiers show their bars and run or shoot; anything else is a prop or a part that wakes
-// whatever startables it holds, as a vehicle wakes its hierarchy.
+// Soldiers show their bars and run or shoot, as a platform wakes them; anything else is a prop
+// or a part that wakes whatever startables it holds, as a vehicle wakes its hierarchy.
 void SquadDrill::Wake(engine::SceneObject& member) {
   engine::Transform& target = *_target;
-  if (auto* soldier = member.GetComponent<Soldier>()) {
-    if (auto* die = member.GetComponent<SoldierDie>()) die->ActivateHealthBar();
-    if (auto* path = member.GetComponent<EnemyWaypointsMove>()) {
-      path->Move(&target);
-    } else {
-      soldier->StartShooting(&target);
-    }
+  if (auto* soldier = member.GetComponent<SoldierDie>()) {
+    soldier->ActivateHealthBar();
+    soldier->Attack(target);
     return;
   }
   for (IStartableTransform* startable : member.GetComponentsInChildren<IStartableTransform>()) {
