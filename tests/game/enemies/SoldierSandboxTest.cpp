@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
@@ -62,6 +64,20 @@ TEST_F(SoldierSandbox, TheSquadsWakeFireAtTheDummyAndDieOfTheDrillsBullets) {
   EXPECT_TRUE(Find("Platform/Squads/Riflemen/Rifleman 2")->Owner().GetComponent<Brenvik::SoldierDie>() != nullptr);
   EXPECT_GT(tankHits, 20) << "the living go on firing";
   for (const auto& line : world.Log().Lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+}
+
+TEST_F(SoldierSandbox, AClickOnASoldierIsABulletInHim) {
+  world.StepFrames(2);
+  auto& die = *Find("Platform/Squads/Riflemen/Rifleman 2")->Owner().GetComponent<Brenvik::SoldierDie>();
+  const engine::Vec3 aim =
+      engine::Camera::Main()->WorldToScreenPoint(die.GetTransform().Position() + engine::Vec3(0, 1.2f, 0));
+  engine::Input::QueuePointer(0, engine::PointerPhase::Down, {aim.x, aim.y});
+  world.StepFrames(1);
+  EXPECT_EQ(die.BulletsLeft(), 2);
+  engine::Input::QueuePointer(0, engine::PointerPhase::Up, {aim.x, aim.y});
+  engine::Input::QueuePointer(0, engine::PointerPhase::Down, {aim.x, 5.0f});
+  world.StepFrames(1);
+  EXPECT_EQ(die.BulletsLeft(), 2) << "a click on the ground hits nobody";
 }
 
 // The throwers' animations let go of their projectile as the hand comes over at head height, in
