@@ -4,7 +4,6 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/ObjectLifetime.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
 #include "game/enemies/EnemyMove.h"
