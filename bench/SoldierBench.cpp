@@ -123,6 +123,9 @@ void TwoHundredSoldiersAimingFiftyFiring(benchmark::State& state) {
   field.Fire(200, 250);
   Run(state, field);
 }
-BENCHMARK(TwoHundredSoldiersAimingFiftyFiring)->UseManualTime()->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoHundredSoldiersAimingFiftyFiring)
+    ->UseManualTime()
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
