@@ -38,7 +38,8 @@ void CarMove::Describe(engine::TypeBuilder<CarMove>& type) {
 void CarMove::Awake() {
   for (const engine::Ref<Soldier>& soldier : _soldiers) {
     if (!soldier) continue;
-    if (auto* death = soldier->GetComponent<SoldierDie>()) death->onDestroy.AddListener(engine::Callback<>::Of(this, &CarMove::Leave));
+    if (auto* death = soldier->GetComponent<SoldierDie>())
+      death->onDestroy.AddListener(engine::Callback<>::Of(this, &CarMove::Leave));
   }
 }
 
@@ -90,7 +91,7 @@ engine::Routine CarMove::StopAtWaypoint(engine::Ref<engine::Transform> target) {
   co_await engine::WaitForSeconds(kVolleyDelay);
   _moveTween.Pause();
   for (const engine::Ref<Soldier>& soldier : _soldiers) {
-    if (soldier && target) soldier->Fire(*target);
+    if (soldier) soldier->Fire(target.Get());
   }
   co_await engine::WaitForSeconds(_timeBetweenWaypoints);
   _moveTween.Play();
@@ -108,7 +109,7 @@ void CarMove::OnComplete(const engine::Ref<engine::Transform>& target) {
   if (!target) return;
   VehiclePath::ActivateAll(Owner(), *this, *target);
   for (const engine::Ref<Soldier>& soldier : _soldiers) {
-    if (soldier) soldier->StartShooting(*target);
+    if (soldier) soldier->StartShooting(target.Get());
   }
 }
 
@@ -121,7 +122,8 @@ void CarMove::Leave() {
   _moveTween.Kill();
   if (!_vehicle || DriverGone()) return;
   // Tied to the car, and the car is looked at again: it may have blown up in the meantime.
-  engine::Scheduler::CallDelayed(kLeaveDelay, [this] { DriveToExit(); }, *this);
+  engine::Scheduler::CallDelayed(
+      kLeaveDelay, [this] { DriveToExit(); }, *this);
 }
 
 void CarMove::DriveToExit() {

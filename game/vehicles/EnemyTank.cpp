@@ -25,7 +25,9 @@ constexpr int kErrorEnd = 2;
 }  // namespace
 
 void EnemyTank::Describe(engine::TypeBuilder<EnemyTank>& type) {
-  type.Field("_turret", &EnemyTank::_turret)
+  type.Field("_soldier", &EnemyTank::_soldier)
+      .Field("enemyHealthBar", &EnemyTank::enemyHealthBar)
+      .Field("_turret", &EnemyTank::_turret)
       .Field("_bullet", &EnemyTank::_bullet)
       .Field("_canonParticleSystem", &EnemyTank::_canonParticleSystem)
       .Field("_fireParticles", &EnemyTank::_fireParticles)
@@ -39,7 +41,7 @@ void EnemyTank::Awake() {
   // The hull's renderer, on the tank or the first one below it.
   _meshRenderer = GetComponentInChildren<engine::MeshRenderer>();
   _cachedNOBullets = static_cast<int>(std::trunc(_noHits));
-  onDestroy = {};
+  // Added beside the listeners already there: the soldiers riding the tank hear its end too.
   onDestroy.AddListener(engine::Callback<>::Of(this, &EnemyTank::KillCrew));
 }
 
@@ -49,6 +51,9 @@ void EnemyTank::OnDestroy() {
 }
 
 void EnemyTank::Activate(engine::Transform& target) {
+  if (enemyHealthBar) {
+    if (engine::SceneObject* holder = enemyHealthBar->Owner().Parent()) holder->SetActive(true);
+  }
   Aim(engine::Ref<engine::Transform>(&target));
   _fire.Kill();
   _fire = engine::Scheduler::CallRepeating(
@@ -87,12 +92,15 @@ void EnemyTank::Explode(const engine::Vec3& hit) {
     _fireParticles->Play();
   }
   if (_metalHit != nullptr) _metalHit->Play();
+  // The count before this hit: a full bar on the first.
+  if (enemyHealthBar) enemyHealthBar->UpdateUI(_noHits / static_cast<float>(_cachedNOBullets));
   if (_meshRenderer) engine::Scheduler::Start(PropertyBlockChanger::DoHitAnimation(*_meshRenderer), Owner());
   ExplosiveObject::Explode(hit);
 }
 
 void EnemyTank::KillCrew() {
   for (engine::Collider* collider : Owner().GetComponents<engine::Collider>()) collider->SetEnabled(false);
+  if (_soldier) _soldier->Die(GetTransform().Position());
   _fire.Kill();
 }
 

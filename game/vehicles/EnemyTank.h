@@ -7,6 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/schedule/RoutineHandle.h"
 #include "engine/tween/Tween.h"
+#include "game/enemies/EnemyHealthBar.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/IStartableTransform.h"
 #include "game/services/audio/AudioData.h"
 #include "game/vehicles/ExplosiveObject.h"
@@ -35,6 +37,8 @@ class EnemyTank final : public ExplosiveObject, public IStartableTransform {
   void Fire();
   void KillCrew();
 
+  engine::Ref<SoldierDie> _soldier;
+  engine::Ref<UI::EnemyHealthBar> enemyHealthBar;
   engine::Ref<engine::Transform> _turret;
   const engine::Template* _bullet = nullptr;
   engine::Ref<engine::ParticleSystem> _canonParticleSystem;

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/schedule/Scheduler.h"
 #include "engine/schedule/Waits.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/feedback/PropertyBlockChanger.h"
 
 namespace Brenvik {
@@ -20,6 +21,9 @@ constexpr float kKnockSpeed = 1.0f;
 // Two pulses every π seconds.
 constexpr float kPulseRate = 4.0f;
 const engine::Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
+constexpr float kSoldierThrow = 6000.0f;
+// Soldiers' bodies are thrown from half a unit below the barrel's base: up and away from it.
+constexpr float kThrowDepth = 0.5f;
 
 // One block for every barrel, so they all pulse in step; made on first use and kept for the
 // process, as worlds and scenes come and go around it.
@@ -87,6 +91,9 @@ void ExplosiveBarrel::Blast(const engine::Vec3& hit) {
     if (auto* body = other.GetComponent<engine::Rigidbody>()) {
       const engine::Transform& place = other.GetTransform();
       body->AddExplosionForce(_explosionForce * body->Mass(), place.Position() + place.Forward() * _radius, _radius);
+    }
+    if (auto* soldier = other.GetComponent<SoldierDie>()) {
+      soldier->Die(centre - engine::Directions::Up * kThrowDepth, kSoldierThrow, _radius);
     }
   }
 }
