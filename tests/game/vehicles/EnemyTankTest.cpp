@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ObjectLifetime.h"
+#include "engine/ui/Image.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/IStartableTransform.h"
 #include "game/vehicles/EnemyTank.h"
 #include "game/vehicles/TankMove.h"
@@ -44,7 +46,9 @@ IRONCOURSE_TYPE(ShellCounter, engine::Component);
 // turret at a height of 1 and fires every 2 s; the target stands at the origin facing +x.
 TestData EnemyTankData(const std::string& tank = "", const std::string& move = "") {
   TestData data;
-  data.Template("Shell", R"({"name": "Shell", "components": [{"type": "Rigidbody", "useGravity": false},
+  data.Shared("shared/core.json", R"([{"name": "EnemyKilled", "type": "Vector3Event"}])")
+      .Template("Crew Body", R"({"name": "Crew Body"})")
+      .Template("Shell", R"({"name": "Shell", "components": [{"type": "Rigidbody", "useGravity": false},
                              {"type": "SphereCollider", "radius": 0.1},
                              {"type": "Missile", "_speed": 1, "_distance": 10}, {"type": "ShellCounter"}]})")
       .Scene("Game", R"({"objects": [
@@ -60,10 +64,17 @@ TestData EnemyTankData(const std::string& tank = "", const std::string& move = "
                {"name": "Body", "components": [
                   {"type": "BoxCollider"},
                   {"type": "EnemyTank", "_noHits": 10, "_turret": "Course/Enemy/Body/Turret", "_bullet": "Shell",
-                   "_fireParticles": "Course/Enemy/Body/Fire", "_shootingRate": 2, "_missChance": 0)" +
+                   "_fireParticles": "Course/Enemy/Body/Fire", "_shootingRate": 2, "_missChance": 0,
+                   "_soldier": "Course/Enemy/Body/Crew", "enemyHealthBar": "Course/Enemy/Body/Holder/Bar")" +
                          tank + R"(},
                   {"type": "WakeCounter"}],
                 "children": [{"name": "Turret", "transform": {"position": [0, 1, 0]}},
+                             {"name": "Crew", "components": [{"type": "SoldierDie", "_ragdoll": "Crew Body",
+                                "_onEnemyKill": "EnemyKilled", "_noBulletsToDie": 1}]},
+                             {"name": "Holder", "active": false, "children": [{"name": "Bar", "components": [
+                                {"type": "RectTransform", "sizeDelta": [100, 10]},
+                                {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal"},
+                                {"type": "EnemyHealthBar"}]}]},
                              {"name": "Fire", "components": [{"type": "ParticleSystem", "playOnAwake": false}]}]}]}]}]})");
   return data;
 }
@@ -181,21 +192,41 @@ TEST_F(EnemyTanks, ASpoiledAimIsOffByWholeUnitsFromMinusTwoToOne) {
   }
 }
 
-TEST_F(EnemyTanks, ItBurnsOnTheHitThatFindsHalfItsHitsLeftAndGoesOnTheLast) {
+TEST_F(EnemyTanks, TenHitsBurnFromFiveLeftTheBarReadsTheCountBeforeEachHitAndTheCrewDiesOnce) {
   Start();
   const auto& fire = *Find("Course/Enemy/Body/Fire").GetComponent<engine::ParticleSystem>();
+  const auto& bar = *Find("Course/Enemy/Body/Holder/Bar").GetComponent<engine::ui::Image>();
+  auto& crew = *Find("Course/Enemy/Body/Crew").GetComponent<Brenvik::SoldierDie>();
+  int crewDeaths = 0;
+  crew.onDestroy.AddListener(engine::Callback<>::Function([&] { ++crewDeaths; }));
+  Tank().Activate(Target());
+  EXPECT_TRUE(Find("Course/Enemy/Body/Holder").ActiveSelf()) << "the bar shows when the tank wakes";
   for (int hit = 1; hit <= 9; ++hit) {
     Tank().Explode(Vec3(0.0f));
     EXPECT_EQ(fire.IsPlaying(), hit >= 6) << "hit " << hit << " found " << 11 - hit;
+    EXPECT_NEAR(bar.FillAmount(), (11 - hit) / 10.0f, 1e-5f) << "hit " << hit;
   }
-  Tank().Activate(Target());
   EXPECT_FALSE(Tank().Exploded());
+  EXPECT_EQ(crewDeaths, 0);
   Tank().Explode(Vec3(0.0f));
   EXPECT_TRUE(Tank().Exploded());
+  EXPECT_TRUE(crew.IsDead());
+  EXPECT_EQ(crewDeaths, 1) << "killed by the tank and by riding it: once";
   EXPECT_FALSE(Find("Course/Enemy/Body").GetComponent<engine::Collider>()->Enabled()) << "its colliders are off";
   world.StepSeconds(3.0);
   EXPECT_FALSE(Exists("Course/Enemy/Body"));
   EXPECT_EQ(Shells(), 0) << "a destroyed tank fires no more";
+}
+
+TEST(EnemyTankParts, WithoutACrewOrABarItSkipsThem) {
+  TestWorld local;
+  local.Load(EnemyTankData(R"(, "_soldier": null, "enemyHealthBar": null)")).Start();
+  SceneObject& body = local.Scenes().ActiveScene().Root(2).Child(0).Child(0);
+  auto& tank = *body.GetComponent<EnemyTank>();
+  tank.Activate(local.Scenes().ActiveScene().Root(0).GetTransform());
+  for (int hit = 0; hit < 10; ++hit) tank.Explode(Vec3(0.0f));
+  EXPECT_TRUE(tank.Exploded());
+  EXPECT_FALSE(body.GetTransform().Find("Holder")->Owner().ActiveSelf());
 }
 
 }  // namespace

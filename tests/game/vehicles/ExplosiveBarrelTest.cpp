@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "game/core/Event.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/vehicles/ExplosiveBarrel.h"
 #include "game/vehicles/ExplosiveObject.h"
 #include "support/TestWorld.h"
@@ -31,11 +32,13 @@ TestData BarrelYard(const std::string& objects) {
   TestData data;
   data.Project(R"({"layers": {"8": "Player", "14": "Debris"}})")
       .Shared("shared/combat.json", R"([{"name": "CameraShake", "type": "Vector3Event"},
+          {"name": "EnemyKilled", "type": "Vector3Event"},
           {"name": "Shake", "type": "CameraShakeConfig", "_duration": 0.3, "_strength": 0.5, "_vibrato": 12},
           {"name": "Paint", "type": "Material", "properties": {"_BaseColor": "#C03020"}}])")
       .Template("BarrelDebris", R"({"name": "BarrelDebris", "children": [
           {"name": "Piece", "layer": "Debris", "components": [{"type": "Rigidbody", "useGravity": false},
                                                              {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}]}]})")
+      .Template("Dead", R"({"name": "Dead"})")
       .Template("Barrel", R"({"name": "Barrel", "components": [
           {"type": "BoxCollider", "center": [0, 0.5, 0]},
           {"type": "ExplosiveBarrel", "_parts": "BarrelDebris", "_cameraShakeConfig": "Shake",
@@ -55,6 +58,11 @@ std::string Body(const std::string& name, float x, const std::string& tag = "Unt
   return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "transform": {"position": [)" + std::to_string(x) +
          R"(, 0.5, 0]}, "components": [{"type": "Rigidbody", "mass": 3, "useGravity": false}, {"type": "BoxCollider"})" +
          more + "]}";
+}
+
+std::string Soldier(const std::string& name, float x) {
+  return Body(name, x, "Untagged", R"(, {"type": "SoldierDie", "_ragdoll": "Dead", "_onEnemyKill": "EnemyKilled",
+                                     "_noBulletsToDie": 3})");
 }
 
 class Barrels : public testing::Test {
@@ -124,11 +132,13 @@ TEST(BarrelBlasts, ABarrelBlastsOnTheHitThatTakesItFromOneToNothingAndOnlyThen) 
   }
 }
 
-TEST_F(Barrels, TheBlastPushesBodiesAwayFromTheirFrontAndSparesTheTank) {
-  Start(BarrelAt("Barrel", 0, 1) + "," + Body("Crate", 1.5f) + "," +
-        Body("Tank", -1.5f, "Player", R"(, {"type": "ExplosiveObject", "_noHits": 3})") + "," + Body("Far", 6));
+TEST_F(Barrels, TheBlastPushesBodiesAwayFromTheirFrontKillsSoldiersAndSparesTheTank) {
+  Start(BarrelAt("Barrel", 0, 1) + "," + Body("Crate", 1.5f) + "," + Soldier("Near", 0.5f) + "," + Soldier("Away", 5) +
+        "," + Body("Tank", -1.5f, "Player", R"(, {"type": "ExplosiveObject", "_noHits": 3})") + "," + Body("Far", 6));
   const ExplosiveObject& tankExplosive = *Object("Tank").GetComponent<ExplosiveObject>();
   Barrel("Barrel").Explode(Vec3(0, 0, 10));
+  EXPECT_TRUE(Object("Near").GetComponent<Brenvik::SoldierDie>()->IsDead()) << "whatever hits it had left";
+  EXPECT_FALSE(Object("Away").GetComponent<Brenvik::SoldierDie>()->IsDead());
   world.StepFrames(2);
   const Vec3 crate = Object("Crate").GetComponent<engine::Rigidbody>()->Velocity();
   // Centred 2 units in front of the body (+z): pushed back along −z.
