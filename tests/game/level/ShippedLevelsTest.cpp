@@ -12,6 +12,7 @@
 #include "game/core/SimpleEvent.h"
 #include "game/core/SimpleEventTrigger.h"
 #include "game/core/Variables.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/LevelsData.h"
 #include "game/level/Platform.h"
@@ -93,7 +94,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
 }
 
 // The shipped stop triggers and stop zones answer the shipped tank: carried from stop zone to stop
-// zone, it wakes and clears each platform in turn, and the last one completes the level.
+// zone, it wakes each platform in turn, which clears once its enemies are dead, and the last one
+// completes the level.
 TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletesTheLevel) {
   int cleared = 0;
   int completed = 0;
@@ -109,7 +111,12 @@ TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletes
     tank.SetPosition({0.0f, 0.0f, zone.z});
     world.StepFrames(3);
     EXPECT_TRUE(platforms[i]->IsCurrentPlatform()) << i;
-    world.StepSeconds(2.5);
+    // The enemies it carries (the pickup's riflemen, the tank's commander) fall to the player's fire.
+    for (Brenvik::SoldierDie* enemy : platforms[i]->Owner().GetComponentsInChildren<Brenvik::SoldierDie>()) {
+      enemy->Die(enemy->GetTransform().Position());
+    }
+    // The last kill's slow motion comes before the clear's delay.
+    world.StepSeconds(4.0);
     EXPECT_TRUE(platforms[i]->Cleared()) << i;
   }
   EXPECT_EQ(cleared, static_cast<int>(platforms.size()) - 1);
