@@ -1,0 +1,40 @@
+#include "game/player/GunSight.h"
+
+#include "engine/assets/AssetCodecs.h"
+#include "engine/core/Codec.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneCodecs.h"
+#include "game/aim_camera/MainCamera.h"
+
+namespace Brenvik {
+
+void GunSight::Describe(engine::TypeBuilder<GunSight>& type) {
+  type.RequiredField("_crosshairController", &GunSight::_crosshairController)
+      .Field("_layerMask", &GunSight::_layerMask)
+      .Field("_reach", &GunSight::_reach)
+      .Field("_lockY", &GunSight::_lockY);
+}
+
+void GunSight::Awake() { camera_ = engine::Camera::Main(); }
+
+void GunSight::LateUpdate() {
+  if (MainCamera(camera_) == nullptr) return;
+  engine::Transform& part = GetTransform();
+  engine::Vec3 target = AimPoint();
+  if (_lockY) target.y = part.Position().y;
+  if (glm::distance(target, part.Position()) > 0.01f) part.LookAt(target);
+}
+
+engine::Vec3 GunSight::AimPoint() {
+  const engine::Ray ray = MainCamera(camera_)->ScreenPointToRay(_crosshairController->GetCrosshairPosition());
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(ray.origin, ray.direction, hit, _reach, engine::LayerMask{~_layerMask.value},
+                               engine::QueryTriggerInteraction::Ignore)) {
+    return hit.point;
+  }
+  return ray.GetPoint(_reach);
+}
+
+IRONCOURSE_TYPE(GunSight, engine::Component);
+
+}  // namespace Brenvik
