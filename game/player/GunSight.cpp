@@ -1,7 +1,10 @@
 #include "game/player/GunSight.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetCodecs.h"
 #include "engine/core/Codec.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneCodecs.h"
 #include "game/aim_camera/MainCamera.h"
@@ -15,11 +18,27 @@ void GunSight::Describe(engine::TypeBuilder<GunSight>& type) {
       .Field("_lockY", &GunSight::_lockY);
 }
 
-void GunSight::Awake() { camera_ = engine::Camera::Main(); }
+namespace {
 
+// How quickly a part with nothing to aim at turns back to straight ahead (per second).
+constexpr float kReturnRate = 6.0f;
+
+}  // namespace
+
+void GunSight::Awake() {
+  camera_ = engine::Camera::Main();
+  restRotation_ = GetTransform().LocalRotation();
+}
+
+// While the crosshair is hidden (the tank drives) the part turns back to straight ahead.
 void GunSight::LateUpdate() {
-  if (MainCamera(camera_) == nullptr) return;
   engine::Transform& part = GetTransform();
+  const engine::Transform* crosshair = _crosshairController->GetCrosshair();
+  if (MainCamera(camera_) == nullptr || crosshair == nullptr || !crosshair->Owner().ActiveInHierarchy()) {
+    const float step = std::min(1.0f, engine::Time::DeltaTime() * kReturnRate);
+    part.SetLocalRotation(glm::slerp(part.LocalRotation(), restRotation_, step));
+    return;
+  }
   engine::Vec3 target = AimPoint();
   if (_lockY) target.y = part.Position().y;
   if (glm::distance(target, part.Position()) > 0.01f) part.LookAt(target);

@@ -10,7 +10,8 @@ namespace Brenvik {
 
 // Points its part of the tank (the turret, or the gun on it) at what the crosshair covers, after
 // every frame's moves, so that the bullets fly where the player aims. With `_lockY` it turns only
-// about the vertical (a turret); otherwise it also tilts (a gun).
+// about the vertical (a turret); otherwise it also tilts (a gun). While the crosshair is hidden
+// or unset it turns back to where it rested.
 class GunSight final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<GunSight>& type);
@@ -29,6 +30,7 @@ class GunSight final : public engine::Component {
   bool _lockY = false;
 
   engine::Ref<engine::Camera> camera_;
+  engine::Quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Brenvik
