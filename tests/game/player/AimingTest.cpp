@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/aim_camera/PlayerAutoAim.h"
@@ -33,7 +34,8 @@ const std::string kAimingScene =
            "_inputSystem": "InputSystem", "_crosshairController": "CrosshairController"}]},
       {"name": "Aim", "components": [{"type": "PlayerAutoAim", "_inputSystem": "InputSystem",
           "_onTankStop": "TankStopped", "_crosshairController": "CrosshairController", "_maxDistance": 20,
-          "_layerMask": ["Enemy"], "_enemyLayer": ["Enemy"]}]})" +
+          "_layerMask": ["Enemy"], "_enemyLayer": ["Enemy"]}]},
+      {"name": "Pad", "components": [{"type": "GamepadInput", "_inputSystem": "InputSystem"}]})" +
     Enemy("Behind", "[0, 1, -2]") + Enemy("Off Screen", "[9, 1, 1]") + Enemy("Ahead", "[2, 1, 10]");
 
 class Aiming : public testing::Test {
@@ -127,6 +129,23 @@ TEST_F(Aiming, AClearWhileZoomedEndsTheZoomAndGameplayStartsAlwaysZoomOut) {
   EXPECT_EQ(game.Channel("ZoomOut").TimesRaised(), zoomOuts + 1);
   for (const char* channel : {"GameplayStart", "Restart", "TankDestroyed"}) game.Raise(channel);
   EXPECT_EQ(game.Channel("ZoomOut").TimesRaised(), zoomOuts + 4) << "raised even when not zoomed";
+}
+
+TEST_F(Aiming, AControllersStickDragsTheCrosshairAndItsTriggerHoldsTheFire) {
+  Normal().SetPosition(Vec3(100, 100, 0));
+  engine::ControllerState pad{true, {1.0f, 0.0f}, {0.0f, 0.0f}, 0.0f, 1.0f};
+  engine::Input::QueueController(pad);
+  game.world.StepFrames();
+  EXPECT_NEAR(Normal().Position().x, 115.0f, 0.01f) << "900 px a second at full tilt";
+  EXPECT_EQ(game.Variable("NumberOfBullets"), 4) << "the trigger is a finger on the play area";
+  pad.leftStick = {0.0f, 0.0f};
+  pad.rightTrigger = 0.5f;
+  engine::Input::QueueController(pad);
+  game.world.StepSeconds(0.3);
+  EXPECT_EQ(game.Variable("NumberOfBullets"), 1) << "still held above the release point";
+  engine::Input::QueueController(engine::ControllerState{});
+  game.world.StepSeconds(1.0);
+  EXPECT_EQ(game.Variable("NumberOfBullets"), 1) << "unplugged mid-fire: the finger is lifted";
 }
 
 TEST(Steering, TheOldTanksLateDestructionLeavesTheNewTanksHandlers) {
