@@ -42,7 +42,6 @@ void PlayerMissile::OnContact(const engine::Collision& /*collision*/) {}
 // The blast comes where the flight ends, in the level the missile was fired in; a level built since
 // (a restart in this frame) is not touched.
 void PlayerMissile::Arrive() {
-  arrived_ = true;
   if (level_ == LevelParent::Get()) {
     if (_particleSystem != nullptr) {
       engine::Instantiate(*_particleSystem, GetTransform().Position(), GetTransform().Rotation(), LevelParent::Get());

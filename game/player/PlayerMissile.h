@@ -19,7 +19,6 @@ class PlayerMissile final : public Missile {
   void OnDestroy() override;
 
   void Explode();
-  bool Arrived() const { return arrived_; }
 
   // Told once, when the missile goes. One target (the launcher's).
   engine::Callback<> onDestroy;
@@ -36,7 +35,6 @@ class PlayerMissile final : public Missile {
   float _power = 0.0f;
   Systems::Audio::AudioData* _audioData = nullptr;
 
-  bool arrived_ = false;
   // The level the missile was fired in: it blasts only there.
   engine::Ref<engine::Transform> level_;
 };
