@@ -129,8 +129,8 @@ TEST(Executable, ARecordedRunReplaysToTheSameStateHash) {
   const ScratchFolder recordings("recordings");
   fs::create_directories(recordings.path);
   const std::string file = (recordings.path / "in.rec").string();
-  const engine::Json recorded = HeadlessReport(ScratchFolder("data").path, "--scene 4 --frames 370 --record " + file);
-  const engine::Json replayed = HeadlessReport(ScratchFolder("data").path, "--scene 4 --input " + file);
+  const engine::Json recorded = HeadlessReport(ScratchFolder("data").path, "--scene 5 --frames 370 --record " + file);
+  const engine::Json replayed = HeadlessReport(ScratchFolder("data").path, "--scene 5 --input " + file);
   ASSERT_TRUE(recorded.is_object() && replayed.is_object());
   EXPECT_EQ(replayed["frames"], 370) << "a replay lasts as long as the recorded run";
   EXPECT_EQ(replayed["channels"]["MissileLaunch"], 1) << "the touches came from the recording";
