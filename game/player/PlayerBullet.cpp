@@ -7,6 +7,8 @@
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneCodecs.h"
 #include "engine/tween/Tweens.h"
+#include "game/enemies/EnemyMissile.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/LevelParent.h"
 #include "game/vehicles/ExplosiveObject.h"
 
@@ -64,6 +66,9 @@ void PlayerBullet::Collide(engine::Transform& other) {
     explosive->Explode(other.Position());
     return;
   }
+  if (auto* soldier = other.GetComponent<SoldierDie>()) soldier->TakeDamage(GetTransform());
+  // Bullets shoot down incoming rockets and bottles.
+  if (auto* incoming = other.GetComponent<EnemyMissile>()) incoming->Explode();
 }
 
 IRONCOURSE_TYPE(PlayerBullet, engine::Component);

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectLifetime.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/LevelParent.h"
 #include "game/vehicles/ExplosiveObject.h"
 
@@ -34,6 +35,7 @@ void PlayerMissile::Explode() {
     if (&collider->Owner() == &Owner() || collider->CompareTag("Player")) continue;
     if (auto* explosive = collider->GetComponent<ExplosiveObject>()) explosive->ExplodeImmediate(_power);
     Push(*collider);
+    if (auto* soldier = collider->GetComponent<SoldierDie>()) soldier->TakeDamage(GetTransform(), _power);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/enemies/SoldierDie.h"
 #include "game/player/ForwardMove.h"
 #include "game/player/PlayerSpeedHandler.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -14,9 +15,12 @@ class Driving : public testing::Test {
  protected:
   Driving()
       : game(PlayerData(R"(, {"name": "Stop Zone", "tag": "StopZone", "transform": {"position": [0, 0, 6]},
-          "components": [{"type": "BoxCollider", "isTrigger": true, "size": [6, 2, 0.5]}]})")) {}
+          "components": [{"type": "BoxCollider", "isTrigger": true, "size": [6, 2, 0.5]}]})" +
+                        player_testing::Soldier("Soldier", "[8, 0, 30]", 1))) {}
 
   engine::Transform& Tank() { return game.Root("Tank").GetTransform(); }
+  Brenvik::PlayerSpeedHandler& Speeds() { return *game.Root("Tank").GetComponent<Brenvik::PlayerSpeedHandler>(); }
+  Brenvik::SoldierDie& Soldier() { return *game.Root("Soldier").GetComponent<Brenvik::SoldierDie>(); }
   Brenvik::ForwardMove& Drive() { return *game.Root("Tank").GetComponent<Brenvik::ForwardMove>(); }
   float Z() { return Tank().Position().z; }
   // Drives into the stop zone and waits until the stop tween has run the speed down.
@@ -80,6 +84,26 @@ TEST_F(Driving, AReleaseUndoesASlowDown) {
   EXPECT_FLOAT_EQ(Drive().Speed(), 2.0f);
   game.Input().touchUpEvent.Invoke();
   EXPECT_FLOAT_EQ(Drive().Speed(), 6.0f);
+}
+
+TEST_F(Driving, ASoldierGivenToTheSlowDownEndsItWithHisDeath) {
+  game.Raise("GameplayStart");
+  game.world.StepFrames();
+  Speeds().SetSMSpeed(&game.Root("Soldier"));
+  EXPECT_FLOAT_EQ(Drive().Speed(), 2.0f);
+  Soldier().TakeDamage(game.Root("Tank").GetTransform());
+  EXPECT_FLOAT_EQ(Drive().Speed(), 6.0f);
+}
+
+TEST_F(Driving, ATankThatGoesBeforeTheSoldierLeavesNoHandlerOnHisDeath) {
+  const std::size_t before = Soldier().onDestroy.ListenerCount();
+  Speeds().SetSMSpeed(&game.Root("Soldier"));
+  EXPECT_EQ(Soldier().onDestroy.ListenerCount(), before + 1);
+  engine::Destroy(&game.Root("Tank"));
+  game.world.StepFrames();
+  EXPECT_EQ(Soldier().onDestroy.ListenerCount(), before);
+  Soldier().TakeDamage(Soldier().GetTransform());
+  EXPECT_TRUE(Soldier().IsDead());
 }
 
 TEST_F(Driving, ZoomFreezesTheDriveButDoesNotStartTheTankAtAPlatform) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/DataError.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/LevelParent.h"
 #include "game/player/BulletsLauncher.h"
 #include "game/player/PlayerBullet.h"
@@ -135,9 +136,7 @@ TEST(MachineGunSettings, AMagazineOfNoBulletsIsRefusedWhileTheDataLoads) {
 // Bullets fired by hand from z = 2 along +z, against what a test places ahead.
 class Bullets : public testing::Test {
  protected:
-  explicit Bullets(const std::string& scene = kTargets) : game(PlayerData(scene)) {
-    Brenvik::LevelParent::Set(&game.Root("Level").GetTransform());
-  }
+  Bullets() : game(PlayerData(Targets())) { Brenvik::LevelParent::Set(&game.Root("Level").GetTransform()); }
   Brenvik::PlayerBullet& Shoot(float x) {
     engine::SceneObject& bullet = engine::Instantiate(*game.world.Assets().FindTemplate("Bullet"),
                                                       engine::Vec3(x, 1, 2), engine::kIdentityRotation);
@@ -147,16 +146,23 @@ class Bullets : public testing::Test {
   }
   float HitsLeft(const std::string& name) { return game.Root(name).GetComponent<Brenvik::ExplosiveObject>()->NoHits(); }
 
-  // A barrel at x = 0 with a crate right behind it; a box tagged "Player" at x = 4 with a crate
-  // behind.
-  static constexpr const char* kTargets = R"(,
+  // A barrel at x = 0 with a soldier right behind it; a box tagged "Player" at x = 4 with a crate
+  // behind; a soldier of two hits in the open at x = -4; an enemy rocket at x = 8.
+  static std::string Targets() {
+    return R"(,
       {"name": "Barrel", "transform": {"position": [0, 1, 10]},
-       "components": [{"type": "BoxCollider"}, {"type": "ExplosiveObject", "_noHits": 3}]},
-      {"name": "Crate", "transform": {"position": [0, 1, 11.5]},
        "components": [{"type": "BoxCollider"}, {"type": "ExplosiveObject", "_noHits": 3}]},
       {"name": "Friend", "tag": "Player", "transform": {"position": [4, 1, 8]}, "components": [{"type": "BoxCollider"}]},
       {"name": "Far Crate", "transform": {"position": [4, 1, 12]},
-       "components": [{"type": "BoxCollider"}, {"type": "ExplosiveObject", "_noHits": 3}]})";
+       "components": [{"type": "BoxCollider"}, {"type": "ExplosiveObject", "_noHits": 3}]},
+      {"name": "Rocket", "transform": {"position": [8, 1, 9]}, "components": [
+        {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.2},
+        {"type": "EnemyMissile", "_speed": 1, "_distance": 1}]})" +
+           player_testing::Soldier("Hidden", "[0, 0, 11.5]", 2) + player_testing::Soldier("Open", "[-4, 0, 10]", 2);
+  }
+  Brenvik::SoldierDie& SoldierNamed(const std::string& name) {
+    return *game.Root(name).GetComponent<Brenvik::SoldierDie>();
+  }
 
   PlayerWorld game;
 };
@@ -168,7 +174,7 @@ TEST_F(Bullets, TheLookAheadRayDealsTheOneHitBeforeTheBulletArrives) {
   EXPECT_FLOAT_EQ(HitsLeft("Barrel"), 2.0f);
   game.world.StepSeconds(0.5);
   EXPECT_FLOAT_EQ(HitsLeft("Barrel"), 2.0f) << "one bullet, one hit";
-  EXPECT_FLOAT_EQ(HitsLeft("Crate"), 3.0f) << "the barrel shields what is behind it";
+  EXPECT_EQ(SoldierNamed("Hidden").BulletsLeft(), 2) << "the barrel shields the soldier behind it";
   EXPECT_EQ(game.CountRoots("Bullet(Clone)"), 0) << "gone at the end of its path";
 }
 
@@ -176,6 +182,23 @@ TEST_F(Bullets, PassThroughWhatIsTaggedPlayer) {
   Shoot(4);
   game.world.StepSeconds(0.6);
   EXPECT_FLOAT_EQ(HitsLeft("Far Crate"), 2.0f);
+}
+
+TEST_F(Bullets, EachBulletIsOneHitAndTheLastKillsTheSoldier) {
+  Shoot(-4);
+  game.world.StepSeconds(0.2);
+  EXPECT_EQ(SoldierNamed("Open").BulletsLeft(), 1);
+  EXPECT_FALSE(SoldierNamed("Open").IsDead());
+  Shoot(-4);
+  game.world.StepSeconds(0.2);
+  EXPECT_EQ(game.FindRoot("Open"), nullptr) << "dead, and replaced by his body";
+  EXPECT_EQ(game.CountRoots("Body(Clone)"), 1);
+}
+
+TEST_F(Bullets, ShootDownEnemyRockets) {
+  Shoot(8);
+  game.world.StepSeconds(0.2);
+  EXPECT_EQ(game.FindRoot("Rocket"), nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ inline const char* kPlayerShared = R"([
   {"name": "TankStopped", "type": "SimpleEvent"}, {"name": "PlatformCleared", "type": "SimpleEvent"},
   {"name": "LevelComplete", "type": "SimpleEvent"}, {"name": "MissileLaunch", "type": "SimpleEvent"},
   {"name": "GameplayStart", "type": "SimpleEvent"}, {"name": "Restart", "type": "SimpleEvent"},
-  {"name": "TankDestroyed", "type": "SimpleEvent"},
+  {"name": "TankDestroyed", "type": "SimpleEvent"}, {"name": "EnemyKilled", "type": "Vector3Event"},
   {"name": "NumberOfBullets", "type": "IntVariable", "val": 0}, {"name": "MaxBullets", "type": "IntVariable", "val": 0},
   {"name": "ReloadTime", "type": "FloatVariable", "val": 1.0},
   {"name": "InputSystem", "type": "InputSystem"},
@@ -38,6 +38,7 @@ inline testing_support::TestData PlayerData(const std::string& scene = "", int m
   data.Project(R"({"tags": ["Enemy", "StopZone"], "layers": {"8": "Player", "9": "Enemy", "13": "PlayerProjectile"}})")
       .Shared("shared/player.json", kPlayerShared)
       .Template("Impact", R"({"name": "Impact"})")
+      .Template("Body", R"({"name": "Body"})")
       .Template("Bullet", R"({"name": "Bullet", "layer": "PlayerProjectile", "components": [
           {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.05},
           {"type": "PlayerBullet", "_duration": 0.5, "_distance": 20, "_particleSystem": "Impact",
@@ -80,6 +81,14 @@ inline testing_support::TestData PlayerData(const std::string& scene = "", int m
           {"template": "Tank", "name": "Tank"})" +
                          scene + "]}");
   return data;
+}
+
+// A soldier's collider and death on the enemies' layer, tagged "Enemy", that takes `hits` bullets.
+inline std::string Soldier(const std::string& name, const std::string& position, int hits) {
+  return R"(, {"name": ")" + name + R"(", "tag": "Enemy", "layer": "Enemy", "transform": {"position": )" + position +
+         R"(}, "components": [{"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+         {"type": "SoldierDie", "_ragdoll": "Body", "_onEnemyKill": "EnemyKilled", "_noBulletsToDie": )" +
+         std::to_string(hits) + "}]}";
 }
 
 // A started world on that data, with the shortcuts the tank's tests use.

@@ -6,6 +6,7 @@
 #include "engine/core/DataError.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/LevelParent.h"
 #include "game/player/MissileLauncher.h"
 #include "game/player/PlayerMissile.h"
@@ -21,8 +22,8 @@ using player_testing::PlayerWorld;
 
 // Around the point (0, 1, 12): a crate of five hits and a barrel of three within the blast's
 // radius of 3, a free box on a body at the edge, and a crate of one hit the missile passes on its
-// way there.
-constexpr const char* kBlastScene = R"(,
+// way there; two soldiers within the radius, of two hits and of five.
+const std::string kBlastScene = R"(,
     {"name": "Crate", "transform": {"position": [1, 1, 12]},
      "components": [{"type": "BoxCollider"}, {"type": "ExplosiveObject", "_noHits": 5}]},
     {"name": "Barrel", "transform": {"position": [-1, 1, 12]},
@@ -30,7 +31,9 @@ constexpr const char* kBlastScene = R"(,
     {"name": "Box", "transform": {"position": [0, 1, 13.5]},
      "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}]},
     {"name": "On The Way", "transform": {"position": [0, 1, 6]},
-     "components": [{"type": "BoxCollider"}, {"type": "ExplosiveObject", "_noHits": 1}]})";
+     "components": [{"type": "BoxCollider"}, {"type": "ExplosiveObject", "_noHits": 1}]})" +
+                                std::string(player_testing::Soldier("Weak", "[-1.5, 0, 10.5]", 2)) +
+                                player_testing::Soldier("Strong", "[1.5, 0, 10.5]", 5);
 
 class PlayerMissiles : public testing::Test {
  protected:
@@ -64,6 +67,8 @@ TEST_F(PlayerMissiles, PassThroughOnTheWayAndBlastPowerAndPushAtTheEnd) {
   EXPECT_FLOAT_EQ(Explosive("Crate")->NoHits(), 2.0f) << "power 2, then the one hit it takes";
   EXPECT_EQ(Explosive("Barrel"), nullptr) << "3 hits are within power + 1";
   EXPECT_FALSE(Explosive("On The Way")->Exploded()) << "outside the radius";
+  EXPECT_EQ(game.FindRoot("Weak"), nullptr) << "fewer hits left than the power: dead, his body in his place";
+  EXPECT_EQ(game.Root("Strong").GetComponent<Brenvik::SoldierDie>()->BulletsLeft(), 3) << "loses the power's hits";
   game.world.StepFrames(2);
   const engine::Rigidbody& box = *game.Root("Box").GetComponent<engine::Rigidbody>();
   // Away from a point the radius ahead of it: the push comes only through the part of the body
@@ -118,6 +123,7 @@ TEST_F(PlayerMissiles, ARestartDuringTheFlightBlastsNothingAndBringsTheCameraBac
   game.world.StepFrames(2);
   EXPECT_TRUE(camera.Owner().ActiveSelf());
   EXPECT_FLOAT_EQ(Explosive("Crate")->NoHits(), 5.0f);
+  EXPECT_EQ(game.Root("Strong").GetComponent<Brenvik::SoldierDie>()->BulletsLeft(), 5);
   EXPECT_EQ(next.ChildCount(), 0u) << "no explosion in the new level";
 }
 
