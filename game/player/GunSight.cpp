@@ -10,6 +10,12 @@
 #include "game/aim_camera/MainCamera.h"
 
 namespace Brenvik {
+namespace {
+
+// How quickly a part with nothing to aim at turns back to straight ahead (per second).
+constexpr float kReturnRate = 6.0f;
+
+}  // namespace
 
 void GunSight::Describe(engine::TypeBuilder<GunSight>& type) {
   type.RequiredField("_crosshairController", &GunSight::_crosshairController)
@@ -17,13 +23,6 @@ void GunSight::Describe(engine::TypeBuilder<GunSight>& type) {
       .Field("_reach", &GunSight::_reach)
       .Field("_lockY", &GunSight::_lockY);
 }
-
-namespace {
-
-// How quickly a part with nothing to aim at turns back to straight ahead (per second).
-constexpr float kReturnRate = 6.0f;
-
-}  // namespace
 
 void GunSight::Awake() {
   camera_ = engine::Camera::Main();

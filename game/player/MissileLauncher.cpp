@@ -29,16 +29,18 @@ void MissileLauncher::Awake() {
   _recoilHandler = GetComponent<RecoilHandler>();
 }
 
-// The missile goes under the level, so that it leaves with it.
+// The missile goes under the level, so that it leaves with it. The aim is taken before the
+// missile is made: the crosshair's ray would otherwise meet the missile's own body at the muzzle.
 void MissileLauncher::LaunchMissile() {
   if (_recoilHandler) _recoilHandler->PlayRecoil();
   if (_audioData != nullptr) _audioData->Play();
+  const engine::Vec3 target = AimPoint();
   engine::SceneObject& missile =
       engine::Instantiate(*_missile, _missileOrigin->Position(), GetTransform().Rotation(), LevelParent::Get());
   if (_particleSystem) _particleSystem->Play();
   auto* flight = missile.GetComponent<PlayerMissile>();
   if (flight == nullptr) return;
-  flight->Move(AimPoint());
+  flight->Move(target);
   // Holds the camera, not the launcher: a restart during the flight removes the tank, and the
   // camera must come back all the same.
   flight->onDestroy = engine::Callback<>::Function([camera = _camera] { ActivateCamera(camera); });

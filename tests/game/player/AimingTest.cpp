@@ -35,8 +35,10 @@ const std::string kAimingScene =
       {"name": "Aim", "components": [{"type": "PlayerAutoAim", "_inputSystem": "InputSystem",
           "_onTankStop": "TankStopped", "_crosshairController": "CrosshairController", "_maxDistance": 20,
           "_layerMask": ["Enemy"], "_enemyLayer": ["Enemy"]}]},
-      {"name": "Pad", "components": [{"type": "GamepadInput", "_inputSystem": "InputSystem"}]})" +
-    Enemy("Behind", "[0, 1, -2]") + Enemy("Off Screen", "[9, 1, 1]") + Enemy("Ahead", "[2, 1, 10]");
+      {"name": "Pad", "components": [{"type": "GamepadInput", "_inputSystem": "InputSystem"}]},
+      {"name": "Turret", "transform": {"position": [0, 1, 0]}, "components": [{"type": "GunSight",
+          "_crosshairController": "CrosshairController", "_layerMask": ["Player"], "_lockY": true}]})" +
+    Enemy("Behind", "[-1, 1, -2]") + Enemy("Off Screen", "[9, 1, 1]") + Enemy("Ahead", "[2, 1, 10]");
 
 class Aiming : public testing::Test {
  protected:
@@ -112,6 +114,7 @@ TEST_F(Aiming, ACrosshairThatCoversAnEnemyWithin10UnitsStaysWhereItIs) {
 
 TEST_F(Aiming, ReleasingTheZoomCrosshairLaunchesAMissileAndZoomsOut) {
   const std::int64_t zoomOuts = game.Channel("ZoomOut").TimesRaised();
+  game.Raise("ZoomIn");
   game.Root("Zoom").SetActive(true);
   EXPECT_EQ(game.Crosshair().GetCrosshairPosition(), Vec3(Width() * 0.5f, Height() * 0.5f, 0));
   game.Input().touchDownEvent.Invoke();
@@ -119,7 +122,8 @@ TEST_F(Aiming, ReleasingTheZoomCrosshairLaunchesAMissileAndZoomsOut) {
   EXPECT_EQ(game.Channel("MissileLaunch").TimesRaised(), 1);
   EXPECT_EQ(game.Channel("ZoomOut").TimesRaised(), zoomOuts + 1);
   game.world.StepFrames();
-  EXPECT_EQ(game.CountRoots("Rocket(Clone)") + static_cast<int>(game.Root("Level").ChildCount()), 1);
+  EXPECT_EQ(game.CountRoots("Rocket(Clone)"), 1) << "in flight: the aim passes by the missile's own body";
+  EXPECT_EQ(game.CountRoots("Bullet(Clone)"), 0) << "a touch while zoomed fires no bullet";
 }
 
 TEST_F(Aiming, AClearWhileZoomedEndsTheZoomAndGameplayStartsAlwaysZoomOut) {
@@ -146,6 +150,18 @@ TEST_F(Aiming, AControllersStickDragsTheCrosshairAndItsTriggerHoldsTheFire) {
   engine::Input::QueueController(engine::ControllerState{});
   game.world.StepSeconds(1.0);
   EXPECT_EQ(game.Variable("NumberOfBullets"), 1) << "unplugged mid-fire: the finger is lifted";
+}
+
+TEST_F(Aiming, TheTurretTurnsToWhatTheCrosshairCoversAndBackWhileItIsHidden) {
+  const Vec3 ahead = ScreenOf("Ahead");
+  Normal().SetPosition(Vec3(ahead.x, ahead.y, 0));
+  game.world.StepFrames();
+  const engine::Transform& turret = game.Root("Turret").GetTransform();
+  EXPECT_NEAR(turret.Forward().y, 0.0f, 1e-4f) << "a turret only turns about the vertical";
+  EXPECT_NEAR(turret.Forward().x / turret.Forward().z, 2.0f / 9.5f, 0.02f) << "towards the enemy's near side";
+  game.Raise("PlatformCleared");
+  game.world.StepSeconds(1.5);
+  EXPECT_NEAR(turret.Forward().z, 1.0f, 1e-3f);
 }
 
 TEST(Steering, TheOldTanksLateDestructionLeavesTheNewTanksHandlers) {
