@@ -84,6 +84,17 @@ TEST_F(Aiming, TheCrosshairCannotBeDraggedWhileTheTankDrives) {
   EXPECT_NEAR(glm::distance(Normal().Position(), rest), 0.0f, 1e-3f);
 }
 
+TEST_F(Aiming, ARefusedGlideStillStopsTheResetGlide) {
+  Normal().SetPosition(Vec3(100, 100, 0));
+  game.Raise("PlatformCleared");
+  game.world.StepSeconds(0.05);
+  game.Crosshair().Move(Vec3(5, 5, 0), 0.2f);
+  const Vec3 stopped = Normal().Position();
+  EXPECT_GT(stopped.x, 100.0f);
+  game.world.StepSeconds(0.3);
+  EXPECT_EQ(Normal().Position(), stopped) << "locked: the move is refused, the reset glide stopped";
+}
+
 TEST_F(Aiming, AutoAimSkipsEnemiesBehindTheTankOrOffScreenAndTakesTheNextNearest) {
   Normal().SetPosition(Vec3(5, 5, 0));
   game.world.StepSeconds(0.9);
