@@ -28,6 +28,7 @@ void EnemyTank::Describe(engine::TypeBuilder<EnemyTank>& type) {
   type.Field("_soldier", &EnemyTank::_soldier)
       .Field("enemyHealthBar", &EnemyTank::enemyHealthBar)
       .Field("_turret", &EnemyTank::_turret)
+      .Field("_recoilHandler", &EnemyTank::_recoilHandler)
       .Field("_bullet", &EnemyTank::_bullet)
       .Field("_canonParticleSystem", &EnemyTank::_canonParticleSystem)
       .Field("_fireParticles", &EnemyTank::_fireParticles)
@@ -85,6 +86,7 @@ void EnemyTank::Fire() {
         engine::Instantiate(*_bullet, _turret->Position(), _turret->Rotation(), GetTransform().Parent());
     if (auto* missile = shell.GetComponent<Missile>()) missile->Move();
   }
+  if (_recoilHandler) _recoilHandler->PlayRecoil();
 }
 
 void EnemyTank::Explode(const engine::Vec3& hit) {

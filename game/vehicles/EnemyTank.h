@@ -10,6 +10,7 @@
 #include "game/enemies/EnemyHealthBar.h"
 #include "game/enemies/SoldierDie.h"
 #include "game/level/IStartableTransform.h"
+#include "game/player/RecoilHandler.h"
 #include "game/services/audio/AudioData.h"
 #include "game/vehicles/ExplosiveObject.h"
 
@@ -40,6 +41,7 @@ class EnemyTank final : public ExplosiveObject, public IStartableTransform {
   engine::Ref<SoldierDie> _soldier;
   engine::Ref<UI::EnemyHealthBar> enemyHealthBar;
   engine::Ref<engine::Transform> _turret;
+  engine::Ref<RecoilHandler> _recoilHandler;
   const engine::Template* _bullet = nullptr;
   engine::Ref<engine::ParticleSystem> _canonParticleSystem;
   engine::Ref<engine::ParticleSystem> _fireParticles;

@@ -65,10 +65,12 @@ TestData EnemyTankData(const std::string& tank = "", const std::string& move = "
                   {"type": "BoxCollider"},
                   {"type": "EnemyTank", "_noHits": 10, "_turret": "Course/Enemy/Body/Turret", "_bullet": "Shell",
                    "_fireParticles": "Course/Enemy/Body/Fire", "_shootingRate": 2, "_missChance": 0,
-                   "_soldier": "Course/Enemy/Body/Crew", "enemyHealthBar": "Course/Enemy/Body/Holder/Bar")" +
+                   "_soldier": "Course/Enemy/Body/Crew", "enemyHealthBar": "Course/Enemy/Body/Holder/Bar",
+                   "_recoilHandler": "Course/Enemy/Body/Turret/Gun")" +
                          tank + R"(},
                   {"type": "WakeCounter"}],
-                "children": [{"name": "Turret", "transform": {"position": [0, 1, 0]}},
+                "children": [{"name": "Turret", "transform": {"position": [0, 1, 0]}, "children": [
+                               {"name": "Gun", "components": [{"type": "RecoilHandler", "_distance": -0.5, "_speed": 0.1}]}]},
                              {"name": "Crew", "components": [{"type": "SoldierDie", "_ragdoll": "Crew Body",
                                 "_onEnemyKill": "EnemyKilled", "_noBulletsToDie": 1}]},
                              {"name": "Holder", "active": false, "children": [{"name": "Bar", "components": [
@@ -124,6 +126,7 @@ TEST_F(EnemyTanks, ItDrivesItsPathAndOnArrivalWakesWhatItCarriesButNotItself) {
   EXPECT_EQ(Shells(), 0) << "the first shell comes a whole rate after the wake";
   world.StepSeconds(0.15);
   EXPECT_EQ(Shells(), 1);
+  EXPECT_LT(Find("Course/Enemy/Body/Turret/Gun").GetTransform().LocalPosition().z, -0.01f) << "its gun kicks back";
   EXPECT_NE(Find("Course/Enemy").GetTransform().Find("Shell(Clone)"), nullptr) << "beside the tank's body";
   world.StepSeconds(2.0);
   EXPECT_EQ(Shells(), 2);
