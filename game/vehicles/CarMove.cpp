@@ -36,24 +36,26 @@ void CarMove::Describe(engine::TypeBuilder<CarMove>& type) {
 }
 
 void CarMove::Awake() {
-  for (const engine::Ref<Soldier>& soldier : _soldiers) {
-    if (!soldier) continue;
-    if (auto* death = soldier->GetComponent<SoldierDie>())
-      death->onDestroy.AddListener(engine::Callback<>::Of(this, &CarMove::Leave));
-  }
+  for (SoldierDie* death : PassengerDeaths())
+    death->onDestroy.AddListener(engine::Callback<>::Of(this, &CarMove::Leave));
 }
 
 void CarMove::OnDestroy() {
   // Passengers may outlive the car (thrown clear, or dying a frame later): they must not call a
   // car that is gone.
-  for (const engine::Ref<Soldier>& soldier : _soldiers) {
-    if (!soldier) continue;
-    if (auto* death = soldier->GetComponent<SoldierDie>()) {
-      death->onDestroy.RemoveListener(engine::Callback<>::Of(this, &CarMove::Leave));
-    }
+  for (SoldierDie* death : PassengerDeaths()) {
+    death->onDestroy.RemoveListener(engine::Callback<>::Of(this, &CarMove::Leave));
   }
   _moveTween.Kill();
   _rotateTween.Kill();
+}
+
+std::vector<SoldierDie*> CarMove::PassengerDeaths() const {
+  std::vector<SoldierDie*> deaths;
+  for (const engine::Ref<Soldier>& soldier : _soldiers) {
+    if (auto* death = soldier ? soldier->GetComponent<SoldierDie>() : nullptr) deaths.push_back(death);
+  }
+  return deaths;
 }
 
 void CarMove::Activate(engine::Transform& target) { Move(target); }

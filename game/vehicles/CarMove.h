@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/Soldier.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/IStartableTransform.h"
 
 namespace Brenvik {
@@ -40,6 +41,7 @@ class CarMove final : public engine::Component, public IStartableTransform {
   void LayTyreTracks() const;
   void DriveToExit();
   void SetPassengersClimbing(bool climbing) const;
+  std::vector<SoldierDie*> PassengerDeaths() const;
   // Only a driver that was there and is gone counts: a car without one drives on.
   bool DriverGone() const { return _driver.WasSet() && !_driver; }
 
