@@ -58,7 +58,8 @@ std::string Passenger(const std::string& name, float x) {
 // each; the target stands at the origin; the exit lies at (20, 0, 20).
 TestData CarData(const std::string& controller = "", const std::string& move = "") {
   TestData data;
-  data.Shared("shared/core.json", R"([{"name": "EnemyKilled", "type": "Vector3Event"},
+  data.Project(R"({"tags": ["PlayerMissile"]})")
+      .Shared("shared/core.json", R"([{"name": "EnemyKilled", "type": "Vector3Event"},
           {"name": "CameraShake", "type": "Vector3Event"},
           {"name": "Shake", "type": "CameraShakeConfig", "_duration": 0.3, "_strength": 0.5, "_vibrato": 12}])")
       .Template("Body", R"({"name": "Body", "components": [{"type": "BodyCounter"}]})")
@@ -152,6 +153,23 @@ TEST_F(Cars, ABlastOverBothCollidersWrecksItOnceWithOneDriverBody) {
   world.StepFrames(3);
   EXPECT_EQ(BodyCounter::made, 3) << "one body each";
   EXPECT_EQ(Find("Car/Body"), nullptr);
+}
+
+TEST_F(Cars, ThePlayersMissileTouchingTheDriverKillsHimOnce) {
+  Start();
+  auto& driver = *Find("Car/Driver")->GetComponent<Driver>();
+  engine::Collision touch;
+  touch.transform = &Target();
+  driver.OnCollisionEnter(touch);
+  EXPECT_FALSE(driver.IsDead()) << "the tank is no missile";
+  Find("Target")->SetTag("PlayerMissile");
+  driver.OnCollisionEnter(touch);
+  driver.OnCollisionEnter(touch);
+  EXPECT_TRUE(driver.IsDead());
+  EXPECT_NE(Find("Car/Driver"), nullptr) << "he is replaced on the next frame";
+  world.StepFrames(2);
+  EXPECT_EQ(Find("Car/Driver"), nullptr);
+  EXPECT_EQ(BodyCounter::made, 1);
 }
 
 TEST_F(Cars, RunningIntoTheTankBlowsItUpAtOnce) {

@@ -12,6 +12,7 @@
 #include "game/enemies/SoldierDie.h"
 #include "game/level/IStartableTransform.h"
 #include "game/vehicles/EnemyTank.h"
+#include "game/vehicles/EnemyTurretRotation.h"
 #include "game/vehicles/TankMove.h"
 #include "support/TestWorld.h"
 
@@ -69,7 +70,9 @@ TestData EnemyTankData(const std::string& tank = "", const std::string& move = "
                    "_recoilHandler": "Course/Enemy/Body/Turret/Gun")" +
                          tank + R"(},
                   {"type": "WakeCounter"}],
-                "children": [{"name": "Turret", "transform": {"position": [0, 1, 0]}, "children": [
+                "children": [{"name": "Lookout", "transform": {"position": [0, 3, 0]},
+                              "components": [{"type": "EnemyTurretRotation"}]},
+                             {"name": "Turret", "transform": {"position": [0, 1, 0]}, "children": [
                                {"name": "Gun", "components": [{"type": "RecoilHandler", "_distance": -0.5, "_speed": 0.1}]}]},
                              {"name": "Crew", "components": [{"type": "SoldierDie", "_ragdoll": "Crew Body",
                                 "_onEnemyKill": "EnemyKilled", "_noBulletsToDie": 1}]},
@@ -178,6 +181,17 @@ TEST_F(EnemyTanks, WithNoMissChanceItAlwaysAimsTwoUnitsAheadOfTheTargetAtItsTurr
   const Vec3 forward = Find("Course/Enemy/Body/Turret").GetTransform().Forward();
   const Vec3 towards = glm::normalize(Vec3(-1, 1, 2) - Vec3(0, 1, 20));
   EXPECT_NEAR(glm::dot(forward, towards), 1.0f, 1e-4f) << "the turret faces it";
+}
+
+TEST_F(EnemyTanks, ATrackingTurretFollowsItsTargetUprightWithoutLead) {
+  Start();
+  Find("Course/Enemy/Body/Lookout").GetComponent<Brenvik::EnemyTurretRotation>()->Activate(Target());
+  world.StepSeconds(1.05);
+  Target().SetPosition(Vec3(-6, 0, 20));
+  world.StepSeconds(2.1);
+  const Vec3 forward = Find("Course/Enemy/Body/Lookout").GetTransform().Forward();
+  EXPECT_NEAR(glm::dot(forward, Vec3(-1, 0, 0)), 1.0f, 1e-4f) << "level with itself, at the target, no lead";
+  EXPECT_EQ(Shells(), 0);
 }
 
 TEST_F(EnemyTanks, ASpoiledAimIsOffByWholeUnitsFromMinusTwoToOne) {
