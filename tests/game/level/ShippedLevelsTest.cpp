@@ -93,9 +93,19 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
   EXPECT_EQ(looks.size(), Table().levels.size()) << "every level has its own sky and fog colour";
 }
 
+// Every soldier of a platform's "Enemies" group (those riding its vehicles too), shot dead where he
+// stands.
+void KillSoldiersOf(Platform& platform) {
+  engine::Transform* enemies = platform.GetTransform().Find("Enemies");
+  ASSERT_NE(enemies, nullptr);
+  for (Brenvik::SoldierDie* die : enemies->Owner().GetComponentsInChildren<Brenvik::SoldierDie>()) {
+    die->Die(die->GetTransform().Position());
+  }
+}
+
 // The shipped stop triggers and stop zones answer the shipped tank: carried from stop zone to stop
-// zone, it wakes each platform in turn, which clears once its enemies are dead, and the last one
-// completes the level.
+// zone, it wakes each platform's soldiers, the platform holds until they are dead and then clears,
+// and the last one completes the level.
 TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletesTheLevel) {
   int cleared = 0;
   int completed = 0;
@@ -111,12 +121,12 @@ TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletes
     tank.SetPosition({0.0f, 0.0f, zone.z});
     world.StepFrames(3);
     EXPECT_TRUE(platforms[i]->IsCurrentPlatform()) << i;
-    // The enemies it carries (the pickup's riflemen, the tank's commander) fall to the player's fire.
-    for (Brenvik::SoldierDie* enemy : platforms[i]->Owner().GetComponentsInChildren<Brenvik::SoldierDie>()) {
-      enemy->Die(enemy->GetTransform().Position());
-    }
-    // The last kill's slow motion comes before the clear's delay.
-    world.StepSeconds(4.0);
+    world.StepSeconds(2.5);
+    EXPECT_GT(platforms[i]->EnemiesCount(), 0) << i << ": every shipped platform of level 0 is defended";
+    EXPECT_FALSE(platforms[i]->Cleared()) << i << ": held while its soldiers live";
+    KillSoldiersOf(*platforms[i]);
+    world.StepSeconds(5);  // the last kill's slow motion, then the clear delay (2.3 s on the last platform)
+    EXPECT_EQ(platforms[i]->EnemiesCount(), 0) << i;
     EXPECT_TRUE(platforms[i]->Cleared()) << i;
   }
   EXPECT_EQ(cleared, static_cast<int>(platforms.size()) - 1);
