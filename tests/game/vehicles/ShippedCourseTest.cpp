@@ -14,7 +14,7 @@ using testing_support::TestWorld;
 
 // Level 0 as shipped: at its first platform a pickup brings two riflemen and stops behind the fuel
 // barrels; one shot into the barrels sets off the three of them, and their blasts take the pickup
-// with its crew.
+// with its crew and the rifleman beside them.
 TEST(ShippedCourse, TheFirstPlatformsFuelBarrelsChainAndTakeThePickupWithItsCrew) {
   TestWorld world;
   for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
@@ -46,8 +46,9 @@ TEST(ShippedCourse, TheFirstPlatformsFuelBarrelsChainAndTakeThePickupWithItsCrew
   EXPECT_EQ(pickup.Find("Driver"), nullptr);
   EXPECT_EQ(pickup.Find("Seats/Passenger 2"), nullptr);
   EXPECT_NE(pickup.Find("Seats/RiflemanRagdoll(Clone)"), nullptr);
+  EXPECT_EQ(platform.Find("Enemies/Rifleman 1"), nullptr) << "the rifleman at the sandbags beside them too";
   world.StepSeconds(4.0);
-  EXPECT_TRUE(built.platforms[0]->Cleared()) << "its riflemen were all it had";
+  EXPECT_FALSE(built.platforms[0]->Cleared()) << "the riflemen further off still hold it";
 }
 
 }  // namespace
