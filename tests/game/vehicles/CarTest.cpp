@@ -9,6 +9,7 @@
 #include "game/core/Event.h"
 #include "game/enemies/Soldier.h"
 #include "game/enemies/SoldierDie.h"
+#include "game/player/PlayerMissile.h"
 #include "game/vehicles/CarController.h"
 #include "game/vehicles/CarMove.h"
 #include "game/vehicles/Driver.h"
@@ -64,6 +65,9 @@ TestData CarData(const std::string& controller = "", const std::string& move = "
           {"name": "Shake", "type": "CameraShakeConfig", "_duration": 0.3, "_strength": 0.5, "_vibrato": 12}])")
       .Template("Body", R"({"name": "Body", "components": [{"type": "BodyCounter"}]})")
       .Template("Shot", R"({"name": "Shot"})")
+      .Template("Missile", R"({"name": "Missile", "components": [
+          {"type": "PlayerMissile", "_speed": 1, "_distance": 10, "_explosionForce": 0, "_explosionRadius": 3,
+           "_power": 2}]})")
       .Scene("Game", R"({"objects": [
           {"name": "Target", "tag": "Player"},
           {"name": "Exit", "transform": {"position": [20, 0, 20]}},
@@ -145,9 +149,11 @@ TEST_F(Cars, SixHitsFireAtFiveAndTheSixthKillsPassengersAndDriverAndDestroysTheC
 
 TEST_F(Cars, ABlastOverBothCollidersWrecksItOnceWithOneDriverBody) {
   Start();
-  // A missile's blast calls once per collider in its radius.
-  Controller().ExplodeImmediate(2.0f);
-  Controller().ExplodeImmediate(2.0f);
+  // The player's missile blasts once per collider in its radius: two calls on the car.
+  engine::SceneObject& missile =
+      engine::Instantiate(*world.Assets().FindTemplate("Missile"), Vec3(0, 1, 20.5), engine::Quat(1, 0, 0, 0));
+  missile.GetComponent<Brenvik::PlayerMissile>()->Explode();
+  EXPECT_TRUE(Controller().Exploded());
   Find("Car/Driver")->GetComponent<Driver>()->Die();
   EXPECT_EQ(shakes, 1);
   world.StepFrames(3);
