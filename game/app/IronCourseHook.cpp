@@ -5,6 +5,7 @@
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
 #include "game/app/GameFlags.h"
+#include "game/app/LevelRecord.h"
 #include "game/app/RunRecord.h"
 #include "game/app/StartLevel.h"
 
@@ -25,6 +26,9 @@ class IronCourseHook final : public engine::GameHook {
     engine::Json variables = VariableValues(world.Assets());
     report.Hash().AddJson(variables);
     report.Set("variables", std::move(variables));
+    engine::Json levels = LevelsPlayed(world.Assets());
+    report.Hash().AddJson(levels);
+    report.Set("levels", std::move(levels));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "game/app/RunRecord.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "game/app/LevelRecord.h"
 #include "game/core/EventChannelBase.h"
 #include "game/core/ReactiveVariableBase.h"
 
@@ -22,6 +23,13 @@ engine::Json VariableValues(const engine::AssetDatabase& assets) {
     if (variable != nullptr) variables[variable->Name()] = variable->ValueAsJson();
   }
   return variables;
+}
+
+engine::Json LevelsPlayed(const engine::AssetDatabase& assets) {
+  for (const engine::SharedAsset* asset : assets.Assets()) {
+    if (const auto* record = dynamic_cast<const LevelRecord*>(asset)) return record->ToJson();
+  }
+  return engine::Json::array();
 }
 
 }  // namespace Brenvik

@@ -14,5 +14,7 @@ namespace Brenvik {
 engine::Json RaisedChannels(const engine::AssetDatabase& assets);
 // {name: value} of every reactive variable, its value as data writes it.
 engine::Json VariableValues(const engine::AssetDatabase& assets);
+// The entries of the data's level record (LevelRecord), or an empty list without one.
+engine::Json LevelsPlayed(const engine::AssetDatabase& assets);
 
 }  // namespace Brenvik

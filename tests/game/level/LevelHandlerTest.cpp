@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -7,8 +8,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/assets/AssetCodecs.h"
 #include "engine/audio/AudioSource.h"
@@ -107,7 +106,8 @@ class LevelHandlerTest : public testing::Test {
   engine::AudioSource* MusicSource() {
     auto* system = world.Assets().Find<Tumbix3D::Systems::Audio::AudioSystem>("Sound");
     engine::SceneObject* parent = system->AudioSourcesParent();
-    return parent != nullptr && parent->ChildCount() > 0 ? parent->Child(0).GetComponent<engine::AudioSource>() : nullptr;
+    return parent != nullptr && parent->ChildCount() > 0 ? parent->Child(0).GetComponent<engine::AudioSource>()
+                                                         : nullptr;
   }
 
   TestWorld world;
@@ -160,7 +160,9 @@ TEST_F(LevelHandlerTest, EveryRunPutsTheTimeScaleBack) {
 
 TEST_F(LevelHandlerTest, ContinueAdvancesTheLevelBeforeTheRun) {
   int notices = 0;
-  world.Assets().Find<IntVariable>("CurrentLevel")->onValueChanged.Add(engine::Callback<>::Function([&] { ++notices; }));
+  world.Assets().Find<IntVariable>("CurrentLevel")->onValueChanged.Add(engine::Callback<>::Function([&] {
+    ++notices;
+  }));
   Channel("Continue").Invoke();
   EXPECT_EQ(Spawner().clears, 1);
   EXPECT_EQ(Spawner().levelAtRun, 3);

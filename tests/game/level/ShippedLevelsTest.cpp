@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/app/GameHook.h"
+#include "engine/app/RunReport.h"
+#include "engine/physics/Collider.h"
+#include "game/core/SimpleEvent.h"
+#include "game/core/SimpleEventTrigger.h"
+#include "game/core/Variables.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/LevelsData.h"
+#include "game/level/Platform.h"
+#include "game/level/PlayerSpawner.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Brenvik::LevelGenerator;
+using Brenvik::LevelsData;
+using Brenvik::Platform;
+using Brenvik::Systems::Core::Events::SimpleEvent;
+using Brenvik::Systems::Core::ReactiveVariables::IntVariable;
+using testing_support::TestWorld;
+
+class ShippedLevels : public testing::Test {
+ protected:
+  ShippedLevels() {
+    for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    world.Start(0);
+    world.StepFrames(2);
+  }
+  const LevelsData& Table() { return *world.Assets().Find<LevelsData>("LevelsData"); }
+  const LevelGenerator::BuiltLevel& Built() { return world.Assets().Find<LevelGenerator>("LevelGenerator")->Built(); }
+
+  TestWorld world;
+};
+
+TEST_F(ShippedLevels, TheFirstRunBuildsLevelZeroThenPlacesTheTankAndReportsIt) {
+  world.StepSeconds(3.0);
+  const std::vector<std::string> lines = world.Log().Texts();
+  const auto begin = [&](const std::string& system) {
+    return std::find(lines.begin(), lines.end(), ": <color=#0000FF> " + system + " </color> Initialization BEGIN!") -
+           lines.begin();
+  };
+  EXPECT_LT(begin("LevelGenerator"), begin("PlayerSpawner"));
+  EXPECT_LT(begin("PlayerSpawner"), static_cast<long>(lines.size()));
+  engine::RunReport report;
+  engine::GameHook::Registered()->AddToReport(world.World(), report);
+  const engine::Json json = report.ToJson();
+  EXPECT_EQ(json["channels"]["TargetChange"], 1);
+  ASSERT_EQ(json["levels"].size(), 1u);
+  EXPECT_EQ(json["levels"][0]["tableIndex"], 0);
+  EXPECT_EQ(json["levels"][0]["platforms"], Table().levels[0].platforms.size());
+  EXPECT_EQ(json["levels"][0]["result"], "unfinished");
+}
+
+TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
+  ASSERT_GE(Table().levels.size(), 5u);
+  std::set<std::pair<const engine::Material*, std::string>> looks;
+  for (std::size_t index = 0; index < Table().levels.size(); ++index) {
+    const Brenvik::Level& level = Table().levels[index];
+    world.Log().Clear();
+    world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(static_cast<int>(index));
+    world.Assets().Find<SimpleEvent>("Restart")->Invoke();
+    world.StepFrames(1);
+    EXPECT_EQ(world.Log().Count(engine::LogLevel::Error), 0u) << "level " << index;
+    EXPECT_EQ(Built().platforms.size(), level.platforms.size()) << "level " << index;
+    EXPECT_TRUE(level.desertEmptyEnd || level.forestEmptyEnd) << "level " << index << " ends on an end piece";
+    for (const engine::Ref<Platform>& platform : Built().platforms) {
+      ASSERT_TRUE(platform);
+      EXPECT_TRUE(platform->StopTriggerProblem().empty()) << platform->Owner().Name();
+      int stopZones = 0;
+      for (const engine::Collider* collider : platform->Owner().GetComponentsInChildren<engine::Collider>()) {
+        if (!collider->CompareTag("StopZone")) continue;
+        ++stopZones;
+        EXPECT_TRUE(collider->IsTrigger()) << platform->Owner().Name();
+        EXPECT_NE(collider->GetComponent<Brenvik::SimpleEventTrigger>(), nullptr)
+            << platform->Owner().Name() << ": its stop zone tells TankStopped";
+      }
+      EXPECT_EQ(stopZones, 1) << platform->Owner().Name();
+    }
+    const auto& fog = level.environment->fogColor;
+    looks.insert({level.environment->skybox, std::to_string(fog.r) + std::to_string(fog.g) + std::to_string(fog.b)});
+    EXPECT_NE(level.chapter->chapterImage->GetTexture().GetImage().Pixel(4, 150), engine::Color::White())
+        << "level " << index << ": its chapter picture is painted";
+  }
+  EXPECT_EQ(looks.size(), Table().levels.size()) << "every level has its own sky and fog colour";
+}
+
+// The shipped stop triggers and stop zones answer the shipped tank: carried from stop zone to stop
+// zone, it wakes and clears each platform in turn, and the last one completes the level.
+TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletesTheLevel) {
+  int cleared = 0;
+  int completed = 0;
+  world.Assets().Find<SimpleEvent>("PlatformCleared")->Subscribe(SimpleEvent::Handler::Function([&] { ++cleared; }));
+  world.Assets().Find<SimpleEvent>("LevelComplete")->Subscribe(SimpleEvent::Handler::Function([&] { ++completed; }));
+  engine::Transform& tank = world.Assets().Find<Brenvik::PlayerSpawner>("PlayerSpawner")->player->GetTransform();
+  const std::vector<engine::Ref<Platform>> platforms = Built().platforms;
+  for (std::size_t i = 0; i < platforms.size(); ++i) {
+    const engine::Vec3 zone = platforms[i]->GetTransform().Find("Stop Zone")->Position();
+    tank.SetPosition({0.0f, 0.0f, zone.z - 10.0f});
+    world.StepFrames(2);
+    EXPECT_FALSE(platforms[i]->IsCurrentPlatform()) << i << ": not yet in its stop trigger";
+    tank.SetPosition({0.0f, 0.0f, zone.z});
+    world.StepFrames(3);
+    EXPECT_TRUE(platforms[i]->IsCurrentPlatform()) << i;
+    world.StepSeconds(2.5);
+    EXPECT_TRUE(platforms[i]->Cleared()) << i;
+  }
+  EXPECT_EQ(cleared, static_cast<int>(platforms.size()) - 1);
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
