@@ -324,3 +324,21 @@ TEST(CameraRigPoints, TheRotationPointIsAnnouncedOnceBeforeItsFirstFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedCameraRig, TheGamesCameraFollowsTheSpawnedTank) {
+  TestWorld world;
+  for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+  world.Start(0);
+  world.StepSeconds(3.0);
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  auto* rig = camera->GetComponentInParent<CameraMovement>();
+  ASSERT_NE(rig, nullptr) << "the main camera hangs on the rig";
+  ASSERT_NE(rig->Target(), nullptr) << "following the tank";
+  EXPECT_TRUE(VecNear(rig->GetTransform().Position(), rig->Target()->TransformPoint(rig->TargetOffset()), 1e-3f));
+  EXPECT_TRUE(rig->Target()->CompareTag("Player")) << "the spawned tank, named while the scene was loading";
+}
+
+}  // namespace
