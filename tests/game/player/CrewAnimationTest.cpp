@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/scene/ObjectLifetime.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
 #include "game/player/HandsController.h"
@@ -152,6 +153,70 @@ TEST_F(Crew, ReEnablingLeavesOneSubscriptionPerChannel) {
   for (const char* name : channels) {
     EXPECT_EQ(world.Assets().Find<SimpleEvent>(name)->listeners.size(), before[name]) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped crew figure: every state of its controller moves it visibly.
+class ShippedCrew : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    world.Start(0);
+    member =
+        &engine::Instantiate(*world.Assets().FindTemplate("CrewMember"), Vec3(0, 10, 0), engine::kIdentityRotation);
+    world.StepFrames(1);
+  }
+  Vec3 At(const char* path) { return member->GetTransform().Find(path)->Position(); }
+  engine::Animator& Animator() { return *member->GetComponent<engine::Animator>(); }
+  // How far a hand or the helmet travels at most from where it was when the state began.
+  float Reach(const char* state, double seconds) {
+    const char* parts[] = {"ArmR/Hand", "ArmL/Hand", "Head/Helmet"};
+    Animator().Play(state);
+    world.StepFrames(1);
+    std::vector<Vec3> from;
+    for (const char* part : parts) from.push_back(At(part));
+    float farthest = 0.0f;
+    for (double t = 0; t < seconds; t += TestWorld::kFrameTime) {
+      world.StepFrames(1);
+      for (std::size_t i = 0; i < from.size(); ++i) farthest = std::max(farthest, glm::distance(At(parts[i]), from[i]));
+    }
+    return farthest;
+  }
+
+  TestWorld world;
+  SceneObject* member = nullptr;
+};
+
+TEST_F(ShippedCrew, EveryMomentMovesTheFigure) {
+  struct Moment {
+    const char* state;
+    double seconds;
+  };
+  for (const Moment moment : {Moment{"Waiting", 2.0}, Moment{"Seated", 3.0}, Moment{"HandRise", 1.2},
+                              Moment{"Victory", 0.8}, Moment{"Shoot", 0.3}, Moment{"Dance", 1.0}, Moment{"Hit", 0.6}}) {
+    EXPECT_GT(Reach(moment.state, moment.seconds), 0.04f) << moment.state;
+  }
+}
+
+TEST_F(ShippedCrew, AClearRaisesTheHandOverTheHeadAndTheFinishBothHands) {
+  Animator().SetBool("levelStart", true);
+  world.StepSeconds(0.5);
+  EXPECT_TRUE(Animator().IsInState("Seated"));
+  Animator().Play("HandRise");
+  world.StepSeconds(0.3);
+  EXPECT_GT(At("ArmR/Hand").y, At("Head").y) << "the hand is up";
+  world.StepSeconds(1.2);
+  EXPECT_TRUE(Animator().IsInState("Seated")) << "and down again";
+  EXPECT_LT(At("ArmR/Hand").y, At("Head").y);
+
+  Animator().SetBool("levelComplete", true);
+  world.StepSeconds(0.1);
+  EXPECT_TRUE(Animator().IsInState("Victory"));
+  EXPECT_GT(At("ArmR/Hand").y, At("Head").y);
+  EXPECT_GT(At("ArmL/Hand").y, At("Head").y);
 }
 
 }  // namespace
