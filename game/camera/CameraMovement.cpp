@@ -4,6 +4,7 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/camera/ViewTimings.h"
 #include "game/core/ChannelPairing.h"
 
 namespace Brenvik {
@@ -11,13 +12,8 @@ namespace {
 
 // The rig's frame rate: the follow and the tweens are tuned for it.
 constexpr int kTargetFrameRate = 60;
-// The gameplay-start dip: how long the camera holds the home view, and each half of the move.
-constexpr float kDipDelay = 0.8f;
-constexpr float kDipHalf = 0.3f;
-// The dip passes this far behind the tank.
+// The gameplay-start dip passes this far behind the tank.
 constexpr float kDipDepth = -2.0f;
-constexpr float kPhaseMove = 0.6f;
-constexpr float kFinishMove = 0.5f;
 constexpr float kZoomDelay = 0.4f;
 constexpr float kDestroyedMove = 0.5f;
 
@@ -105,22 +101,22 @@ void CameraMovement::MoveOffsetTo(const engine::Vec3& offset, float duration) {
 void CameraMovement::OnGameplayStart() {
   _moveBack.Kill();
   const engine::Vec3 behind(_cachedOffset.x, _cachedOffset.y, kDipDepth);
-  _moveTween = engine::Tweens::To(_targetOffset, behind, kDipHalf)
-                   .SetDelay(kDipDelay)
+  _moveTween = engine::Tweens::To(_targetOffset, behind, ViewTimings::kDipHalf)
+                   .SetDelay(ViewTimings::kDipDelay)
                    .SetEase(engine::Ease::Linear)
                    .SetLink(Owner())
                    .OnComplete([this] {
-                     _moveTween = engine::Tweens::To(_targetOffset, _cachedOffset, kDipHalf)
+                     _moveTween = engine::Tweens::To(_targetOffset, _cachedOffset, ViewTimings::kDipHalf)
                                       .SetEase(engine::Ease::Linear)
                                       .SetLink(Owner());
                    });
 }
 
-void CameraMovement::OnTankStop() { MoveOffsetTo(_cachedOffset, kPhaseMove); }
+void CameraMovement::OnTankStop() { MoveOffsetTo(_cachedOffset, ViewTimings::kPhaseMove); }
 
-void CameraMovement::OnPlatformCleared() { MoveOffsetTo(_forwardMoveOffset, kPhaseMove); }
+void CameraMovement::OnPlatformCleared() { MoveOffsetTo(_forwardMoveOffset, ViewTimings::kPhaseMove); }
 
-void CameraMovement::OnLevelComplete() { MoveOffsetTo(_finishOffset, kFinishMove); }
+void CameraMovement::OnLevelComplete() { MoveOffsetTo(_finishOffset, ViewTimings::kFinishMove); }
 
 void CameraMovement::MoveCameraFront() {
   _moveBack.Kill();

@@ -3,18 +3,10 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/core/Codec.h"
 #include "engine/tween/Tweens.h"
+#include "game/camera/ViewTimings.h"
 #include "game/core/ChannelPairing.h"
 
 namespace Brenvik {
-namespace {
-
-// The same timings as the rig's offsets, so that place and view arrive together.
-constexpr float kDipDelay = 0.8f;
-constexpr float kDipTurn = 0.3f;
-constexpr float kPhaseTurn = 0.6f;
-constexpr float kFinishTurn = 0.5f;
-
-}  // namespace
 
 void CameraRotation::Describe(engine::TypeBuilder<CameraRotation>& type) {
   type.RequiredField("_onTankStopped", &CameraRotation::_onTankStopped)
@@ -60,13 +52,15 @@ void CameraRotation::ResetPosition() {
   GetTransform().SetLocalEulerAngles(_levelCompleteRotation);
 }
 
-void CameraRotation::OnGameplayStart() { RotateTo(_cachedRotation, kDipTurn).SetDelay(kDipDelay); }
+void CameraRotation::OnGameplayStart() {
+  RotateTo(_cachedRotation, ViewTimings::kDipHalf).SetDelay(ViewTimings::kDipDelay);
+}
 
-void CameraRotation::OnTankStop() { RotateTo(_cachedRotation, kPhaseTurn); }
+void CameraRotation::OnTankStop() { RotateTo(_cachedRotation, ViewTimings::kPhaseMove); }
 
-void CameraRotation::OnPlatformCleared() { RotateTo(_forwardMoveRotation, kPhaseTurn); }
+void CameraRotation::OnPlatformCleared() { RotateTo(_forwardMoveRotation, ViewTimings::kPhaseMove); }
 
-void CameraRotation::OnLevelComplete() { RotateTo(_levelCompleteRotation, kFinishTurn); }
+void CameraRotation::OnLevelComplete() { RotateTo(_levelCompleteRotation, ViewTimings::kFinishMove); }
 
 IRONCOURSE_TYPE(CameraRotation, engine::Component);
 
