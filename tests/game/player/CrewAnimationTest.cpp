@@ -173,7 +173,7 @@ class ShippedCrew : public testing::Test {
   engine::Animator& Animator() { return *member->GetComponent<engine::Animator>(); }
   // How far a hand or the helmet travels at most from where it was when the state began.
   float Reach(const char* state, double seconds) {
-    const char* parts[] = {"ArmR/Hand", "ArmL/Hand", "Head/Helmet"};
+    const char* parts[] = {"Figure/ArmR/Hand", "Figure/ArmL/Hand", "Figure/Head/Helmet"};
     Animator().Play(state);
     world.StepFrames(1);
     std::vector<Vec3> from;
@@ -207,16 +207,16 @@ TEST_F(ShippedCrew, AClearRaisesTheHandOverTheHeadAndTheFinishBothHands) {
   EXPECT_TRUE(Animator().IsInState("Seated"));
   Animator().Play("HandRise");
   world.StepSeconds(0.3);
-  EXPECT_GT(At("ArmR/Hand").y, At("Head").y) << "the hand is up";
+  EXPECT_GT(At("Figure/ArmR/Hand").y, At("Figure/Head").y) << "the hand is up";
   world.StepSeconds(1.2);
   EXPECT_TRUE(Animator().IsInState("Seated")) << "and down again";
-  EXPECT_LT(At("ArmR/Hand").y, At("Head").y);
+  EXPECT_LT(At("Figure/ArmR/Hand").y, At("Figure/Head").y);
 
   Animator().SetBool("levelComplete", true);
   world.StepSeconds(0.1);
   EXPECT_TRUE(Animator().IsInState("Victory"));
-  EXPECT_GT(At("ArmR/Hand").y, At("Head").y);
-  EXPECT_GT(At("ArmL/Hand").y, At("Head").y);
+  EXPECT_GT(At("Figure/ArmR/Hand").y, At("Figure/Head").y);
+  EXPECT_GT(At("Figure/ArmL/Hand").y, At("Figure/Head").y);
 }
 
 }  // namespace
