@@ -40,7 +40,7 @@ TestData TankData() {
       .Template("TankDebris", R"({"name": "TankDebris", "children": [{"name": "Piece"}]})")
       .Template("Shell", R"({"name": "Shell", "tag": "EnemyMissile", "components": [
           {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.1},
-          {"type": "Missile", "_speed": 0.25, "_distance": 4}]})")
+          {"type": "EnemyMissile", "_speed": 0.25, "_distance": 4}]})")
       .Template("Splinter", R"({"name": "Splinter", "tag": "EnemyMissile", "components": [
           {"type": "Rigidbody", "useGravity": false}, {"type": "SphereCollider", "radius": 0.1}]})")
       .Template("Stone", R"({"name": "Stone", "components": [
