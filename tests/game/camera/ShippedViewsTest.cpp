@@ -16,6 +16,7 @@
 #include "game/camera/CameraMovement.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
+#include "game/core/Variables.h"
 #include "game/player/PlayerTankExplodeController.h"
 #include "support/MathExpect.h"
 #include "support/TestWorld.h"
@@ -25,6 +26,7 @@ namespace {
 using Brenvik::CameraMovement;
 using Brenvik::Systems::Core::Events::BoolEvent;
 using Brenvik::Systems::Core::Events::SimpleEvent;
+using Brenvik::Systems::Core::ReactiveVariables::IntVariable;
 using engine::Image;
 using engine::SceneObject;
 using engine::Vec3;
@@ -34,6 +36,8 @@ class ShippedViews : public testing::Test {
  protected:
   ShippedViews() : world(1, {.headless = true, .offscreenRendering = true}) {
     for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    // The platform's soldiers fire at the tank while it stands there: it must outlive them here.
+    world.Assets().Find<IntVariable>("PlayerHealth")->SetValue(100000);
     world.Start(0);
     world.StepFrames(1);
     Count("TankStopped", stops);
