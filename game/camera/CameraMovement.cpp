@@ -4,6 +4,7 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/aim_camera/MainCamera.h"
 #include "game/camera/ViewTimings.h"
 #include "game/core/ChannelPairing.h"
 
@@ -71,19 +72,13 @@ void CameraMovement::LateUpdate() {
   if (_target) GetTransform().SetPosition(_target->TransformPoint(_targetOffset));
 }
 
-engine::Camera* CameraMovement::MainCamera() {
-  // Taken on first use: the camera below the rig is enabled after the rig wakes.
-  if (!_camera) _camera = engine::Camera::Main();
-  return _camera.Get();
-}
-
 void CameraMovement::OnRestart() {
   _moveTween.Kill();
   _move.Kill();
   _lookAt.Kill();
   // A zoom still under way would narrow the fresh view after its delay.
   _moveBack.Kill();
-  if (engine::Camera* camera = MainCamera()) camera->SetFieldOfView(kNormalFieldOfView);
+  if (engine::Camera* camera = MainCamera(_camera)) camera->SetFieldOfView(kNormalFieldOfView);
   _targetOffset = _finishOffset;
   GetTransform().SetRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
   GetTransform().SetPosition(engine::Vec3(0.0f));
@@ -130,7 +125,7 @@ void CameraMovement::MoveCameraBack() {
 }
 
 void CameraMovement::TweenFieldOfView(float degrees) {
-  engine::Camera* camera = MainCamera();
+  engine::Camera* camera = MainCamera(_camera);
   if (camera == nullptr) return;
   const engine::Ref<engine::Camera> held(camera);
   _moveBack = engine::Tweens::To<float>([held] { return held ? held->FieldOfView() : kNormalFieldOfView; },

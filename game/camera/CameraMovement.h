@@ -48,7 +48,6 @@ class CameraMovement final : public engine::Component {
   // Replaces the running offset tween with one to `offset`, linear.
   void MoveOffsetTo(const engine::Vec3& offset, float duration);
   void TweenFieldOfView(float degrees);
-  engine::Camera* MainCamera();
 
   Systems::Core::Events::SimpleEvent* _onZoomIn = nullptr;
   Systems::Core::Events::SimpleEvent* _onZoomOut = nullptr;
@@ -67,6 +66,7 @@ class CameraMovement final : public engine::Component {
   engine::Vec3 _finishOffset{0.0f};
 
   engine::Vec3 _cachedOffset{0.0f};
+  // Taken on first use: the camera below the rig is enabled after the rig wakes.
   engine::Ref<engine::Camera> _camera;
   engine::Ref<engine::Transform> _target;
   engine::Tween _moveTween;
