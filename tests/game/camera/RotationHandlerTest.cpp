@@ -20,7 +20,8 @@ using testing_support::VecNear;
 
 // The camera looks along +z from (0, 1, -6); its rays leave the near plane 0.3 ahead. A turret
 // (turning only about the vertical) and a gun (turning freely) stand at (1, 1, 0); two more
-// handlers stand straight above the point 10 units along the middle ray, (0, 1, 4.3). A wall 11
+// handlers stand straight above the point 10 units along the middle ray, (0, 1, 4.3) (one a hair
+// beside it, whose levelled aim has no heading worth turning to). A wall 11
 // units ahead, right of the middle; in front of it a "Player" box the rays pass through, and a
 // trigger volume.
 TestData TurretData() {
@@ -38,7 +39,7 @@ TestData TurretData() {
                          handler + R"(true}]},
           {"name": "Gun", "transform": {"position": [1, 1, 0]}, "components": [)" +
                          handler + R"(false}]},
-          {"name": "Above", "transform": {"position": [0, 5, 4.3], "rotation": [0, 30, 0]}, "components": [)" +
+          {"name": "Above", "transform": {"position": [0.00002, 5, 4.3], "rotation": [0, 30, 0]}, "components": [)" +
                          handler + R"(true}]},
           {"name": "Overhead", "transform": {"position": [0, 5, 4.3], "rotation": [0, 30, 0]}, "components": [)" +
                          handler + R"(false}]},
