@@ -20,10 +20,9 @@ using testing_support::VecNear;
 
 // The camera looks along +z from (0, 1, -6); its rays leave the near plane 0.3 ahead. A turret
 // (turning only about the vertical) and a gun (turning freely) stand at (1, 1, 0); two more
-// handlers stand straight above the point 10 units along the middle ray, (0, 1, 4.3) (one a hair
-// beside it, whose levelled aim has no heading worth turning to). A wall 11
-// units ahead, right of the middle; in front of it a "Player" box the rays pass through, and a
-// trigger volume.
+// handlers stand straight above the point 10 units along the middle ray, (0, 1, 4.3), one of them
+// a hair beside it (its levelled aim has no heading worth turning to). A wall 11 units ahead,
+// right of the middle; in front of it a "Player" box the rays pass through, and a trigger volume.
 TestData TurretData() {
   const std::string handler = R"({"type": "RotationHandler", "_onPlatformCleared": "PlatformCleared",
       "_onLevelComplete": "LevelComplete", "_onTankStop": "TankStopped",
