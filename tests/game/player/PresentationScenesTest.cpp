@@ -199,3 +199,37 @@ TEST_F(PresentationScenes, ChoosingATankNamesItAndTheHandlerRebuildsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuilderFigure, OneBlowStartsTheWholeBuildAPartABlow) {
+  TestWorld world;
+  world
+      .Load(TestData()
+                .Shared("shared/builder.json", R"([{"name": "Builder", "type": "AnimatorController",
+                  "states": [{"name": "Idle", "loop": true},
+                             {"name": "Hit", "length": 0.6, "events": [{"time": 0.35, "function": "Build"}]}],
+                  "transitions": [{"from": "Hit", "to": "Idle", "exitTime": 1}]}])")
+                .Scene("Build", R"({"objects": [
+                  {"name": "Figure", "transform": {"position": [3, 0, 0]}, "components": [
+                     {"type": "Animator", "controller": "Builder"},
+                     {"type": "TankBuilding", "_parts": ["Hull", "Turret", "Gun"], "_playerAnimator": "Figure",
+                      "_duration": 0.5, "_delay": 0.2}]},
+                  {"name": "Hull", "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+                  {"name": "Turret", "transform": {"position": [0, 1, 0]}, "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+                  {"name": "Gun", "transform": {"position": [0, 1, 1]}, "components": [{"type": "MeshRenderer", "mesh": "Cube"}]}]})"))
+      .Start();
+  world.StepFrames(1);
+  SceneObject& figure = world.Scenes().ActiveScene().Root(0);
+  auto& building = *figure.GetComponent<TankBuilding>();
+  building.Build();
+  world.StepSeconds(0.3);
+  EXPECT_EQ(building.CurrentPart(), 1) << "the first part, 0.2 s after the call";
+  world.StepSeconds(0.35);
+  EXPECT_EQ(building.CurrentPart(), 2) << "the blow's event builds the next";
+  world.StepSeconds(2.0);
+  EXPECT_EQ(building.CurrentPart(), 3) << "and so on to the last";
+  EXPECT_TRUE(figure.GetComponent<engine::Animator>()->IsInState("Idle")) << "then the builder rests";
+}
+
+}  // namespace
