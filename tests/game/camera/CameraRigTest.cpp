@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectLifetime.h"
-#include "game/camera/CameraGreenScreen.h"
 #include "game/camera/CameraMovement.h"
 #include "game/camera/CameraRotation.h"
 #include "game/camera/CameraShakeInvoker.h"
