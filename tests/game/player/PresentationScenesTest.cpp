@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/ui/Text.h"
 #include "game/core/Event.h"
@@ -230,6 +234,38 @@ TEST(BuilderFigure, OneBlowStartsTheWholeBuildAPartABlow) {
   world.StepSeconds(2.0);
   EXPECT_EQ(building.CurrentPart(), 3) << "and so on to the last";
   EXPECT_TRUE(figure.GetComponent<engine::Animator>()->IsInState("Idle")) << "then the builder rests";
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn: a part with the reveal material is not there until its blow, then stands whole.
+TEST(BuilderFigure, ThePartAppearsFromTheGroundUp) {
+  TestWorld world(1, {.headless = true, .offscreenRendering = true});
+  world
+      .Load(TestData()
+                .Shared("shared/reveal.json", R"([{"name": "Reveal", "type": "Material", "shader": "Reveal",
+                  "properties": {"_BaseColor": "#FF2020", "Progress": 0}}])")
+                .Scene("Build", R"({"objects": [
+                  {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0.5, -5]},
+                   "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": "#000000"}]},
+                  {"name": "Tank", "components": [{"type": "TankBuilding", "_parts": ["Part"], "_duration": 0.5, "_delay": 0.1}]},
+                  {"name": "Part", "transform": {"position": [0, 0.5, 0]},
+                   "components": [{"type": "MeshRenderer", "mesh": "Cube", "material": "Reveal"}]}]})"))
+      .Start();
+  engine::RenderModule& render = *world.World().Module<engine::RenderModule>();
+  const auto middle = [&] {
+    render.RequestCapture();
+    world.StepFrames(1);
+    std::optional<engine::Image> picture = render.TakeCapture();
+    if (!picture) throw std::runtime_error("no picture was captured");
+    return picture->Pixel(picture->Width() / 2, picture->Height() / 2);
+  };
+  EXPECT_LT(middle().r, 0.1f) << "not drawn before its blow";
+  world.Scenes().ActiveScene().Root(1).GetComponent<TankBuilding>()->Build();
+  world.StepSeconds(0.8);
+  EXPECT_GT(middle().r, 0.3f) << "revealed";
 }
 
 }  // namespace
