@@ -66,6 +66,8 @@ void BossEnemy::Activate(engine::Transform& target) {
 }
 
 void BossEnemy::OnBossPlatformCleared() {
+  // The boss's own music comes in with its drive; the defeat stops it.
+  if (_bossEnter != nullptr) _bossEnter->Play();
   if (_enemyMove) _enemyMove->Move(_target.Get());
 }
 

@@ -21,7 +21,8 @@ void HelicopterMove::Describe(engine::TypeBuilder<HelicopterMove>& type) {
   type.Field("_soldiers", &HelicopterMove::_soldiers)
       .Field("_distance", &HelicopterMove::_distance)
       .Field("_duration", &HelicopterMove::_duration)
-      .Field("_lookAtDuration", &HelicopterMove::_lookAtDuration);
+      .Field("_lookAtDuration", &HelicopterMove::_lookAtDuration)
+      .Field("onFlightStart", &HelicopterMove::onFlightStart);
 }
 
 void HelicopterMove::OnDestroy() { StopMove(); }
@@ -51,6 +52,7 @@ void HelicopterMove::Activate(engine::Transform& target) {
                 if (index == kHoverPoint) TurnTo(aim);
               })
               .OnComplete([this, aim] { Arrive(aim); });
+  onFlightStart.Invoke();
 }
 
 void HelicopterMove::TurnTo(const engine::Ref<engine::Transform>& target) {

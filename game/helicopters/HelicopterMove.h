@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/ListenerList.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -22,6 +23,9 @@ class HelicopterMove final : public engine::Component, public IStartableTransfor
 
   void Activate(engine::Transform& target) override;
   void StopMove();
+
+  // Told when the flight starts (the content starts the rotor's sound with it).
+  engine::ListenerList<> onFlightStart;
 
  private:
   void TurnTo(const engine::Ref<engine::Transform>& target);
