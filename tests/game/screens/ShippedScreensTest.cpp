@@ -1,0 +1,94 @@
+// The shipped screens over the shipped game: the home page at start, the level map, and a won
+// level whose pay and gift outlast the run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "game/core/Event.h"
+#include "game/core/Variables.h"
+#include "game/progress/TankGift.h"
+#include "game/screens/UILevelIcon.h"
+#include "game/ui/UIBehaviour.h"
+#include "game/ui/UIState.h"
+#include "game/ui/UISystem.h"
+#include "support/ScratchDataDirectory.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Brenvik::Systems::Core::Events::BoolEvent;
+using Brenvik::Systems::Core::ReactiveVariables::IntVariable;
+using Brenvik::Systems::UI::UIState;
+using Brenvik::Systems::UI::UISystem;
+using testing_support::TestWorld;
+
+class ShippedScreens {
+ public:
+  explicit ShippedScreens(int level = -1) {
+    for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    if (level >= 0) world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(level);
+    world.Start(0);
+    world.StepSeconds(1.0);
+  }
+  engine::SceneObject& Object(std::string_view path) {
+    for (std::size_t i = 0; i < world.Scenes().ActiveScene().RootCount(); ++i) {
+      engine::SceneObject& root = world.Scenes().ActiveScene().Root(i);
+      if (root.Name() != "UI Canvas") continue;
+      if (engine::Transform* found = root.GetTransform().Find(path)) return found->Owner();
+    }
+    throw std::runtime_error("no " + std::string(path) + " on the UI canvas");
+  }
+  UIState* Current() { return world.Assets().Find<UISystem>("GameUISystem")->CurrentState(); }
+  UIState* State(const std::string& name) { return world.Assets().Find<UIState>(name); }
+  int Int(const std::string& name) { return world.Assets().Find<IntVariable>(name)->Value(); }
+
+  TestWorld world;
+};
+
+TEST(ShippedScreensTest, TheGameOpensOnTheHomePageWithTheLevelMap) {
+  const testing_support::ScratchDataDirectory data{"shipped-home"};
+  ShippedScreens game(4);
+  EXPECT_EQ(game.Current(), game.State("Homepage"));
+  EXPECT_TRUE(game.Object("Homepage").GetComponent<Brenvik::Systems::UI::UIBehaviour>()->IsOpen());
+  EXPECT_TRUE(game.Object("Homepage/Content/Level Map/Row/Icon 4/Current").ActiveSelf()) << "level 5 is current";
+  EXPECT_TRUE(game.Object("Homepage/Content/Level Map/Row/Icon 3/Completed").ActiveSelf());
+  EXPECT_TRUE(game.Object("Homepage/Content/Level Map/Row/Icon 5/Next").ActiveSelf());
+  EXPECT_NE(
+      game.Object("Homepage/Content/Level Map/Chapters/Current/Picture").GetComponent<engine::ui::Image>()->GetSprite(),
+      nullptr);
+}
+
+TEST(ShippedScreensTest, AWinPaysAndUnlocksAndBothSurviveTheNextStart) {
+  const testing_support::ScratchDataDirectory data{"shipped-win"};
+  {
+    ShippedScreens game;
+    game.world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(2);
+    game.world.Assets().Find<BoolEvent>("LevelEnd")->Invoke(true);
+    EXPECT_EQ(game.Current(), game.State("LevelWin"));
+    EXPECT_TRUE(game.world.Assets().Find<Brenvik::TankGift>("DesertFoxGift")->unlocked) << "the gift of level 2";
+    engine::ui::Image& bar = *game.Object("LevelWin/Content/Gift/Bar/Fill").GetComponent<engine::ui::Image>();
+    EXPECT_EQ(bar.FillAmount(), 0.0f);
+    game.world.StepSeconds(0.5);
+    EXPECT_GT(bar.FillAmount(), 0.0f) << "the bar fills with a tween";
+    game.world.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 1.0f);
+  }
+  std::ifstream analytics(data.path / "analytics.jsonl");
+  std::stringstream lines;
+  lines << analytics.rdbuf();
+  EXPECT_NE(lines.str().find(R"("event":"level_completed")"), std::string::npos);
+  EXPECT_NE(lines.str().find(R"("params":{"level":2})"), std::string::npos);
+
+  ShippedScreens again;
+  EXPECT_EQ(again.Int("Currency"), 100) << "the pay is in the save written on LevelEnd";
+  EXPECT_EQ(again.Int("CurrentLevel"), 2);
+  EXPECT_TRUE(again.world.Assets().Find<Brenvik::TankGift>("DesertFoxGift")->unlocked);
+  EXPECT_FALSE(again.world.Assets().Find<Brenvik::TankGift>("ForestWardenGift")->unlocked);
+}
+
+}  // namespace
