@@ -110,7 +110,7 @@ bool Covered(ScreenIcon icon, float x, float y) {
     case ScreenIcon::Coin: {
       // A rim, a groove inside it and a star struck in the middle.
       const float r = std::hypot(x, y);
-      const float turn = std::atan2(y, x) / (2.0f * std::numbers::pi_v<float>) * 5.0f + 0.25f;
+      const float turn = std::atan2(y, x) / (2.0f * std::numbers::pi_v<float>)*5.0f + 0.25f;
       const float star = 0.22f + 0.2f * std::abs(2.0f * (turn - std::floor(turn)) - 1.0f);
       return r <= 0.96f && !(r > 0.7f && r < 0.8f) && !(r < 0.6f && r > star);
     }

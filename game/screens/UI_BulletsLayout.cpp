@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetCodecs.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ObjectLifetime.h"
 #include "engine/schedule/Scheduler.h"
 #include "engine/schedule/Waits.h"
 #include "game/core/Log.h"
@@ -24,12 +25,31 @@ void UI_BulletsLayout::Describe(engine::TypeBuilder<UI_BulletsLayout>& type) {
       .RequiredField("_bullet", &UI_BulletsLayout::_bullet);
 }
 
+// Heard from creation to destruction: a tank is made while the HUD may be closed or switched off.
 void UI_BulletsLayout::Awake() {
+  if (_maxBullets != nullptr) _maxBullets->onValueChanged.Add(this, &UI_BulletsLayout::MakeIcons);
+  MakeIcons();
+}
+
+void UI_BulletsLayout::OnDestroy() {
+  if (_maxBullets != nullptr) _maxBullets->onValueChanged.Remove(this, &UI_BulletsLayout::MakeIcons);
+}
+
+void UI_BulletsLayout::MakeIcons() {
   if (_bulletTemplate == nullptr || _maxBullets == nullptr) return;
+  _reloadRoutine.Kill();
+  // Switched off as well, so the old row takes no room in the frame it goes.
+  for (const engine::Ref<engine::ui::Image>& icon : _bullets) {
+    if (!icon) continue;
+    icon->Owner().SetActive(false);
+    engine::Destroy(&icon->Owner());
+  }
+  _bullets.clear();
   for (int i = 0; i < _maxBullets->Value(); ++i) {
     engine::SceneObject& copy = engine::Instantiate(*_bulletTemplate, &GetTransform());
     _bullets.emplace_back(copy.GetComponent<engine::ui::Image>());
   }
+  Reload();
 }
 
 void UI_BulletsLayout::OnEnable() {

@@ -14,15 +14,17 @@
 
 namespace Brenvik {
 
-// The HUD's row of bullet icons, one per round of the magazine (MaxBullets when it is created).
-// A shot empties the icon at the new NumberOfBullets, so the row empties from its end; an empty
-// magazine and a cleared platform start the refill, which fills the row from its start within
-// ReloadTime; a restart or a continue shows it full at once.
+// The HUD's row of bullet icons, one per round of the magazine. A shot empties the icon at the new
+// NumberOfBullets, so the row empties from its end; an empty magazine and a cleared platform start
+// the refill, which fills the row from its start within ReloadTime; a restart or a continue shows
+// it full at once. Each tank's gun writes its own magazine size into MaxBullets when the tank is
+// made, after the HUD exists, so the row is made again, full, whenever MaxBullets is written.
 class UI_BulletsLayout final : public Systems::UI::UIBehaviour_Component {
  public:
   static void Describe(engine::TypeBuilder<UI_BulletsLayout>& type);
 
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   void Activated() override;
@@ -30,6 +32,7 @@ class UI_BulletsLayout final : public Systems::UI::UIBehaviour_Component {
   void Reload();
   void UpdateUI();
   void OnPlatformClear();
+  void MakeIcons();
 
   const std::vector<engine::Ref<engine::ui::Image>>& Bullets() const { return _bullets; }
 

@@ -144,6 +144,16 @@ TEST_F(BulletRow, ShotsEmptyTheRowFromItsEnd) {
   EXPECT_EQ(Row(), "LLLLLLLLLL") << "a restart shows it full at once";
 }
 
+TEST_F(BulletRow, ANewTanksMagazineMakesTheRowAgainFull) {
+  Shoot(9);
+  ui.Int("MaxBullets").SetValue(4);  // the tank's gun is made after the HUD
+  EXPECT_EQ(Row(), "LLLL");
+  ui.world.StepFrames(1);
+  EXPECT_EQ(ui.Object("Play/Content/Bullets").ChildCount(), 4u) << "the old icons have gone";
+  ui.Int("MaxBullets").SetValue(4);
+  EXPECT_EQ(Row(), "LLLL");
+}
+
 TEST_F(BulletRow, AnEmptyMagazineRefillsStepByStepOnTheGameClock) {
   for (int left = 9; left >= 1; --left) Shoot(left);
   EXPECT_EQ(Row(), "L.........");

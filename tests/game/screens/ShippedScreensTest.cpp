@@ -70,7 +70,7 @@ TEST(ShippedScreensTest, AWinPaysAndUnlocksAndBothSurviveTheNextStart) {
     game.world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(2);
     game.world.Assets().Find<BoolEvent>("LevelEnd")->Invoke(true);
     EXPECT_EQ(game.Current(), game.State("LevelWin"));
-    EXPECT_TRUE(game.world.Assets().Find<Brenvik::TankGift>("DesertFoxGift")->unlocked) << "the gift of level 2";
+    EXPECT_TRUE(game.world.Assets().Find<Brenvik::TankGift>("MediumTankGift")->unlocked) << "the gift of level 2";
     engine::ui::Image& bar = *game.Object("LevelWin/Content/Gift/Bar/Fill").GetComponent<engine::ui::Image>();
     EXPECT_EQ(bar.FillAmount(), 0.0f);
     game.world.StepSeconds(0.5);
@@ -87,8 +87,8 @@ TEST(ShippedScreensTest, AWinPaysAndUnlocksAndBothSurviveTheNextStart) {
   ShippedScreens again;
   EXPECT_EQ(again.Int("Currency"), 100) << "the pay is in the save written on LevelEnd";
   EXPECT_EQ(again.Int("CurrentLevel"), 2);
-  EXPECT_TRUE(again.world.Assets().Find<Brenvik::TankGift>("DesertFoxGift")->unlocked);
-  EXPECT_FALSE(again.world.Assets().Find<Brenvik::TankGift>("ForestWardenGift")->unlocked);
+  EXPECT_TRUE(again.world.Assets().Find<Brenvik::TankGift>("MediumTankGift")->unlocked);
+  EXPECT_FALSE(again.world.Assets().Find<Brenvik::TankGift>("HeavyTankGift")->unlocked);
 }
 
 }  // namespace
