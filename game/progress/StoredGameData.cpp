@@ -112,29 +112,14 @@ std::string EscapedJsonString(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const char32_t code = NextCodePoint(text, at);
     switch (code) {
-      case U'"':
-        out += "\\\"";
-        continue;
-      case U'\\':
-        out += "\\\\";
-        continue;
-      case U'\b':
-        out += "\\b";
-        continue;
-      case U'\f':
-        out += "\\f";
-        continue;
-      case U'\n':
-        out += "\\n";
-        continue;
-      case U'\r':
-        out += "\\r";
-        continue;
-      case U'\t':
-        out += "\\t";
-        continue;
-      default:
-        break;
+      case U'"': out += "\\\""; continue;
+      case U'\\': out += "\\\\"; continue;
+      case U'\b': out += "\\b"; continue;
+      case U'\f': out += "\\f"; continue;
+      case U'\n': out += "\\n"; continue;
+      case U'\r': out += "\\r"; continue;
+      case U'\t': out += "\\t"; continue;
+      default: break;
     }
     if (code >= 32 && code <= 126) {
       out += static_cast<char>(code);
