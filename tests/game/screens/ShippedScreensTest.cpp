@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Event.h"
 #include "game/core/Variables.h"
 #include "game/progress/TankGift.h"
@@ -29,7 +33,7 @@ using testing_support::TestWorld;
 
 class ShippedScreens {
  public:
-  explicit ShippedScreens(int level = -1) {
+  explicit ShippedScreens(int level = -1, const engine::EngineOptions& options = {}) : world(1, options) {
     for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
     if (level >= 0) world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(level);
     world.Start(0);
@@ -61,6 +65,33 @@ TEST(ShippedScreensTest, TheGameOpensOnTheHomePageWithTheLevelMap) {
   EXPECT_NE(
       game.Object("Homepage/Content/Level Map/Chapters/Current/Picture").GetComponent<engine::ui::Image>()->GetSprite(),
       nullptr);
+}
+
+float Distance(const engine::Color& a, const engine::Color& b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+TEST(ShippedScreensTest, TheHomePageIsDrawnWhereItsLayoutPutsIt) {
+  const testing_support::ScratchDataDirectory data{"shipped-picture"};
+  ShippedScreens game(4, {.headless = true, .offscreenRendering = true});
+  engine::RenderModule& render = *game.world.World().Module<engine::RenderModule>();
+  render.RequestCapture();
+  game.world.StepFrames(1);
+  const std::optional<engine::Image> picture = render.TakeCapture();
+  ASSERT_TRUE(picture.has_value()) << "no picture was captured";
+  // A point of a disc below its middle, clear of the number written on it.
+  const auto below = [&](std::string_view path) {
+    const auto corners = game.Object(path).GetComponent<engine::ui::RectTransform>()->WorldCorners();
+    const engine::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+    const float height = corners[1].y - corners[0].y;
+    return picture->Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y - height * 0.35f));
+  };
+  const engine::Color orange(1.0f, 0x8A / 255.0f, 0.0f);
+  const engine::Color green(0x2E / 255.0f, 0xCC / 255.0f, 0x71 / 255.0f);
+  EXPECT_LT(Distance(below("Homepage/Content/Level Map/Row/Icon 4/Current/Disc"), orange), 0.05f)
+      << "level 5 is current";
+  EXPECT_LT(Distance(below("Homepage/Content/Level Map/Row/Icon 1/Completed/Disc"), green), 0.05f);
+  EXPECT_LT(Distance(below("Homepage/Content/Tap To Play/Finger/Pulse/Disc"), orange), 0.05f) << "the cue to play";
 }
 
 TEST(ShippedScreensTest, AWinPaysAndUnlocksAndBothSurviveTheNextStart) {
