@@ -10,11 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "engine/platform/Input.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Event.h"
+#include "game/core/SimpleEvent.h"
 #include "game/core/Variables.h"
+#include "game/level/PlayerSpawner.h"
 #include "game/progress/TankGift.h"
 #include "game/screens/UILevelIcon.h"
 #include "game/ui/UIBehaviour.h"
@@ -65,6 +68,24 @@ TEST(ShippedScreensTest, TheGameOpensOnTheHomePageWithTheLevelMap) {
   EXPECT_NE(
       game.Object("Homepage/Content/Level Map/Chapters/Current/Picture").GetComponent<engine::ui::Image>()->GetSprite(),
       nullptr);
+}
+
+TEST(ShippedScreensTest, ATapOnTheHomePageSendsTheTankOffUnderTheHud) {
+  const testing_support::ScratchDataDirectory data{"shipped-tap"};
+  ShippedScreens game;
+  const engine::SceneObject* tank = game.world.Assets().Find<Brenvik::PlayerSpawner>("PlayerSpawner")->player.Get();
+  ASSERT_NE(tank, nullptr);
+  const float start = tank->GetTransform().Position().z;
+  for (int press = 0; press < 2; ++press) {
+    engine::Input::QueuePointer(0, engine::PointerPhase::Down, {270.0f, 480.0f});
+    engine::Input::QueuePointer(0, engine::PointerPhase::Up, {270.0f, 480.0f});
+    game.world.StepFrames(2);
+  }
+  EXPECT_EQ(game.world.Assets().Find<Brenvik::Systems::Core::Events::SimpleEvent>("GameplayStart")->TimesRaised(), 1);
+  EXPECT_EQ(game.Current(), game.State("MainGameplay"));
+  game.world.StepSeconds(1.0);
+  EXPECT_GT(tank->GetTransform().Position().z, start + 1.0f) << "the tank drives";
+  EXPECT_TRUE(game.Object("Gameplay").GetComponent<Brenvik::Systems::UI::UIBehaviour>()->IsOpen());
 }
 
 float Distance(const engine::Color& a, const engine::Color& b) {
