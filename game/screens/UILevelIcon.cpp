@@ -35,6 +35,16 @@ LevelButtonState UILevelIcon::StateFor(int currentLevel) const {
   return entry != nullptr && entry->hasLevelBoss ? LevelButtonState::Boss : LevelButtonState::Next;
 }
 
+// The level may change while the screen is open: Continue brings the home page back before the
+// level handler has moved on to the next level.
+void UILevelIcon::OnEnable() {
+  if (_levelVariable != nullptr) _levelVariable->onValueChanged.Add(this, &UILevelIcon::Activated);
+}
+
+void UILevelIcon::OnDisable() {
+  if (_levelVariable != nullptr) _levelVariable->onValueChanged.Remove(this, &UILevelIcon::Activated);
+}
+
 void UILevelIcon::Activated() {
   const int currentLevel = _levelVariable != nullptr ? _levelVariable->Value() : 0;
   const LevelButtonState state = StateFor(currentLevel);

@@ -23,6 +23,8 @@ class UILevelIcon final : public Systems::UI::UIBehaviour_Component {
 
   static void Describe(engine::TypeBuilder<UILevelIcon>& type);
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Activated() override;
 
   // The level this icon stands for, and how it is drawn, at level number `currentLevel`.

@@ -27,6 +27,16 @@ engine::ui::Sprite* UILevelProgressChapter::ChapterImage(int index) const {
   return chapter->chapterImage;
 }
 
+// The level may change while the screen is open: Continue brings the home page back before the
+// level handler has moved on to the next level.
+void UILevelProgressChapter::OnEnable() {
+  if (_currentLevel != nullptr) _currentLevel->onValueChanged.Add(this, &UILevelProgressChapter::Activated);
+}
+
+void UILevelProgressChapter::OnDisable() {
+  if (_currentLevel != nullptr) _currentLevel->onValueChanged.Remove(this, &UILevelProgressChapter::Activated);
+}
+
 void UILevelProgressChapter::Activated() {
   const int level = _currentLevel != nullptr ? _currentLevel->Value() : 0;
   const std::optional<int> index =

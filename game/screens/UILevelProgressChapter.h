@@ -16,6 +16,8 @@ class UILevelProgressChapter final : public Systems::UI::UIBehaviour_Component {
 
   static void Describe(engine::TypeBuilder<UILevelProgressChapter>& type);
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Activated() override;
 
  private:

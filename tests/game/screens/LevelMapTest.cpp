@@ -80,6 +80,15 @@ TEST_F(LevelMap, TheIconsShowTheBlockOfTenAroundTheCurrentLevel) {
   EXPECT_EQ(ui.Object("Home/Content/Icon 3").GetComponent<UILevelIcon>()->LevelNumber(13), 13);
 }
 
+TEST_F(LevelMap, AnOpenMapFollowsTheLevelWhenItChanges) {
+  Row("Home", 13);
+  ui.Int("CurrentLevel").SetValue(14);  // Continue: the home page opened before the level moved on
+  std::string row;
+  for (int i = 0; i < 10; ++i)
+    row += ui.Object("Home/Content/Icon " + std::to_string(i) + "/Current").ActiveSelf() ? 'U' : '-';
+  EXPECT_EQ(row, "----U-----");
+}
+
 TEST_F(LevelMap, LooksWithoutAStateOrStatesWithoutALookAreLeftWithAWarning) {
   UILevelIcon& icon = *ui.Object("Home/Content/Icon 2").GetComponent<UILevelIcon>();
   icon.buttonObjects.pop_back();

@@ -129,6 +129,11 @@ TEST(ShippedScreensTest, AWinPaysAndUnlocksAndBothSurviveTheNextStart) {
     EXPECT_GT(bar.FillAmount(), 0.0f) << "the bar fills with a tween";
     game.world.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(bar.FillAmount(), 1.0f);
+    game.world.Assets().Find<Brenvik::Systems::Core::Events::SimpleEvent>("Continue")->Invoke();
+    EXPECT_EQ(game.Current(), game.State("Homepage"));
+    EXPECT_TRUE(game.Object("Homepage/Content/Level Map/Row/Icon 3/Current").ActiveSelf())
+        << "the home page shows the next level";
+    game.world.StepSeconds(1.0);
   }
   std::ifstream analytics(data.path / "analytics.jsonl");
   std::stringstream lines;
@@ -138,7 +143,7 @@ TEST(ShippedScreensTest, AWinPaysAndUnlocksAndBothSurviveTheNextStart) {
 
   ShippedScreens again;
   EXPECT_EQ(again.Int("Currency"), 100) << "the pay is in the save written on LevelEnd";
-  EXPECT_EQ(again.Int("CurrentLevel"), 2);
+  EXPECT_EQ(again.Int("CurrentLevel"), 3) << "Continue saved the next level";
   EXPECT_TRUE(again.world.Assets().Find<Brenvik::TankGift>("MediumTankGift")->unlocked);
   EXPECT_FALSE(again.world.Assets().Find<Brenvik::TankGift>("HeavyTankGift")->unlocked);
 }
