@@ -250,4 +250,20 @@ TEST(DebugScreen, TheCameraSlidersSetOneAngleEach) {
   EXPECT_NEAR(angles.y, 30.0f, 1e-3f) << "the other angles stay";
 }
 
+TEST(DebugScreen, TheShowroomButtonLoadsSceneOne) {
+  testing_support::TestWorld world;
+  world
+      .Load(testing_support::TestData()
+                .Scene("Game",
+                       R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+                    "children": [{"name": "Showroom", "components": [{"type": "RectTransform"}, {"type": "Button"},
+                                  {"type": "UI_CPIButton"}]}]}]})")
+                .Scene("Showroom", R"({"objects": [{"name": "Tanks"}]})"))
+      .Start(0);
+  world.Scenes().ActiveScene().Root(0).Child(0).GetComponent<engine::ui::Button>()->onClick.Invoke();
+  world.StepFrames(1);
+  EXPECT_EQ(world.Scenes().ActiveScene().BuildIndex(), 1);
+  EXPECT_EQ(world.Scenes().ActiveScene().Root(0).Name(), "Tanks");
+}
+
 }  // namespace
