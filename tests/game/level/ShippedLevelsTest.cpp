@@ -32,6 +32,8 @@ class ShippedLevels : public testing::Test {
  protected:
   ShippedLevels() {
     for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    // The walks stand the tank before every platform's soldiers: it must outlive their fire.
+    world.Assets().Find<IntVariable>("PlayerHealth")->SetValue(100000);
     world.Start(0);
     world.StepFrames(2);
   }
