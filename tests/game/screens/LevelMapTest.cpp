@@ -9,8 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/camera/CameraMovement.h"
+#include "game/core/Log.h"
 #include "game/level/LevelsData.h"
 #include "game/screens/ScreenTestData.h"
+#include "game/screens/UICameraMove.h"
 #include "game/screens/UICanvasButton.h"
 #include "game/screens/UILevelIcon.h"
 #include "game/screens/UI_EnvironmentButton.h"
@@ -248,6 +251,41 @@ TEST(DebugScreen, TheCameraSlidersSetOneAngleEach) {
   const engine::Vec3 angles = ui.Object("Debug/Content/Camera").GetTransform().EulerAngles();
   EXPECT_NEAR(angles.x, 20.0f, 1e-3f);
   EXPECT_NEAR(angles.y, 30.0f, 1e-3f) << "the other angles stay";
+}
+
+TEST(DebugScreen, TheOffsetButtonsNudgeTheRigAndShowWhereTheCameraIs) {
+  ScreensWorld ui(Screen("Debug", "DebugMenu",
+                         R"({"name": "Offset", "components": [{"type": "RectTransform"}, {"type": "UICameraMove",
+                             "amount": 0.5, "camera": "Canvas/Debug/Content/Rig", "_xPos": "Canvas/Debug/Content/X",
+                             "_yPos": "Canvas/Debug/Content/Y", "_zPos": "Canvas/Debug/Content/Z"}]},
+                            {"name": "X", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+                            {"name": "Y", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+                            {"name": "Z", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+                            {"name": "Rig", "components": [{"type": "CameraMovement", "_onZoomIn": "ZoomIn",
+                              "_onZoomOut": "ZoomOut", "_onRestart": "Restart", "_onContinue": "Continue",
+                              "_onTankStopped": "TankStopped", "_onPlatformCleared": "PlatformCleared",
+                              "_onTankDestroy": "TankDestroyed", "_onLevelComplete": "LevelComplete",
+                              "_onGameplayStart": "GameplayStart", "_onTargetChange": "TargetChange"}],
+                             "children": [{"name": "Camera", "tag": "MainCamera", "transform": {"position": [1.5, 2, 3]},
+                                           "components": [{"type": "Camera"}]}]})"),
+                  screens_test::LevelTable(1),
+                  R"([{"name": "ZoomOut", "type": "SimpleEvent"}, {"name": "TankDestroyed", "type": "SimpleEvent"},
+                      {"name": "TargetChange", "type": "SceneObjectEvent"}])");
+  const auto text = [&](const char* name) {
+    return ui.Object(std::string("Debug/Content/") + name).GetComponent<engine::ui::Text>()->GetText();
+  };
+  Brenvik::UICameraMove& move = *ui.Object("Debug/Content/Offset").GetComponent<Brenvik::UICameraMove>();
+  const engine::Vec3 camera = ui.Object("Debug/Content/Rig/Camera").GetTransform().Position();
+  Brenvik::CameraMovement& rig = *ui.Object("Debug/Content/Rig").GetComponent<Brenvik::CameraMovement>();
+  const engine::Vec3 before = rig.TargetOffset();
+  move.Activated();
+  EXPECT_EQ(text("X"), Brenvik::Systems::Utility::Log::Text(camera.x));
+  EXPECT_EQ(text("Z"), Brenvik::Systems::Utility::Log::Text(camera.z));
+  move.MoveX(true);
+  move.MoveZ(false);
+  move.MoveZ(false);
+  EXPECT_EQ(rig.TargetOffset(), before + engine::Vec3(0.5f, 0.0f, -1.0f));
+  EXPECT_EQ(text("Y"), Brenvik::Systems::Utility::Log::Text(camera.y));
 }
 
 TEST(DebugScreen, TheShowroomButtonLoadsSceneOne) {
