@@ -83,7 +83,7 @@ class ScreensWorld {
     data.Shared("shared/a_flow.json", kFlowAssets)
         .Shared("shared/b_levels.json", table)
         .Shared("shared/c_more.json", shared);
-    if (!templates.empty()) data.Template(templateName_(templates), templates);
+    if (!templates.empty()) data.Template(TemplateName(templates), templates);
     data.Scene("Game", R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
                                          "children": [)" +
                            canvasChildren + "]}]}");
@@ -115,7 +115,7 @@ class ScreensWorld {
   testing_support::TestWorld world;
 
  private:
-  static std::string templateName_(const std::string& json) {
+  static std::string TemplateName(const std::string& json) {
     const std::size_t at = json.find(R"("name": ")") + 9;
     return json.substr(at, json.find('"', at) - at);
   }
