@@ -4,7 +4,10 @@
 #include "engine/scene/ObjectLifetime.h"
 #include "game/bosses/BossEnemy.h"
 #include "game/core/SimpleEvent.h"
+#include "game/core/Variables.h"
 #include "game/helicopters/HelicopterRopeDrop.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/Platform.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -32,6 +35,24 @@ TEST(ShippedHelicopterAndBoss, TheHelicopterLowersBothRiflemenOnDrawnRopesAndThe
   EXPECT_EQ(completions, 1) << "the sandbox's gun takes the boss apart";
   EXPECT_TRUE(engine::FindObjectsOfType<engine::LineRenderer>().empty()) << "both ropes reeled in";
   EXPECT_FALSE(world.Log().Contains("rror"));
+}
+
+TEST(ShippedHelicopterAndBoss, LevelFourEndsWithTheIronBearOnTheForestFinish) {
+  TestWorld world;
+  for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+  world.Start(0);
+  world.StepFrames(2);
+  world.Assets().Find<Brenvik::Systems::Core::ReactiveVariables::IntVariable>("CurrentLevel")->SetValue(4);
+  world.Assets().Find<SimpleEvent>("Restart")->Invoke();
+  world.StepFrames(1);
+  const auto& built = world.Assets().Find<Brenvik::LevelGenerator>("LevelGenerator")->Built();
+  ASSERT_EQ(built.level, 4);
+  ASSERT_FALSE(built.platforms.empty());
+  const Brenvik::Platform& finish = *built.platforms.back();
+  EXPECT_EQ(finish.Owner().Name(), "ForestFinish(Clone)");
+  EXPECT_NE(finish.GetTransform().Find("IronBear(Clone)"), nullptr);
+  EXPECT_EQ(finish.onPlatformCleared, world.Assets().Find<SimpleEvent>("BossPlatformCleared"));
+  EXPECT_EQ(world.Log().Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
