@@ -39,10 +39,21 @@ void HelicopterRopeDrop::OnDestroy() {
   _ropeMove.Kill();
   if (heardSoldier_)
     heardSoldier_->onDestroy.RemoveListener(engine::Callback<>::Of(this, &HelicopterRopeDrop::ClearRope));
-  if (_soldier) {
-    if (auto* body = _soldier->GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
-  }
+  if (_soldier) ReleaseSoldier();
   if (_ropeParent) engine::Destroy(_ropeParent.Get());
+}
+
+void HelicopterRopeDrop::ReleaseSoldier() {
+  // Still in the cabin: he goes down with the helicopter.
+  if (!_ropeReleased) {
+    if (SoldierDie* death = SoldierDeath()) death->Die(_soldier->GetTransform().Position());
+    return;
+  }
+  auto* body = _soldier->GetComponent<engine::Rigidbody>();
+  if (body == nullptr) return;
+  // Still on the rope: riders are kinematic, so he must become dynamic to fall.
+  if (!ropeCleared_) body->SetIsKinematic(false);
+  body->SetUseGravity(true);
 }
 
 SoldierDie* HelicopterRopeDrop::SoldierDeath() const {

@@ -20,7 +20,8 @@ namespace Brenvik {
 // The rope is cleared once per drop, after the slide or at the soldier's death, whichever comes
 // first: a soldier that lands and dies later does not count the rope again. A drop that goes
 // stops hearing its soldier, and a rope already removed (the helicopter shot down) counts as
-// never drawn: nothing is reeled in and nothing is told.
+// never drawn: nothing is reeled in and nothing is told. When the drop goes with its helicopter, a
+// soldier still hanging falls and one still in the cabin dies.
 class HelicopterRopeDrop final : public engine::Component, public IStartableTransform {
  public:
   static void Describe(engine::TypeBuilder<HelicopterRopeDrop>& type);
@@ -38,6 +39,8 @@ class HelicopterRopeDrop final : public engine::Component, public IStartableTran
 
  private:
   SoldierDie* SoldierDeath() const;
+  // The drop goes: a soldier still hanging falls, one still aboard dies.
+  void ReleaseSoldier();
   engine::Routine DrawRope();
   engine::Routine Lower(engine::Ref<engine::Transform> target);
   void Slide(const engine::Ref<engine::Transform>& target);

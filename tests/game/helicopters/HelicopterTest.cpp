@@ -179,7 +179,7 @@ TEST_F(Helicopters, AMissileBlastBringsItDownAtOnceWhateverItsHealth) {
 
 TEST_F(Helicopters, ThreeMissilesAtARateOfTwoGoAtTwoFourAndSixSecondsAfterArrival) {
   Arrive();
-  const HelicopterShooting& shooting = *Find("Heli/Body").GetComponent<HelicopterShooting>();
+  const engine::Ref<HelicopterShooting> shooting(Find("Heli/Body").GetComponent<HelicopterShooting>());
   world.StepSeconds(1.95);
   EXPECT_FALSE(Flying("Heli/Body/M1"));
   world.StepSeconds(0.1);
@@ -189,9 +189,10 @@ TEST_F(Helicopters, ThreeMissilesAtARateOfTwoGoAtTwoFourAndSixSecondsAfterArriva
   EXPECT_TRUE(Flying("M2"));
   world.StepSeconds(2.0);
   EXPECT_TRUE(Flying("M3"));
-  EXPECT_EQ(shooting.Fired(), 3);
-  world.StepSeconds(0.8);
-  EXPECT_EQ(shooting.Fired(), 3) << "and then it stops (the helicopter leaves 0.9 s later)";
+  EXPECT_EQ(shooting->Fired(), 3);
+  world.StepSeconds(0.5);
+  ASSERT_TRUE(shooting) << "it leaves about 0.8 s later";
+  EXPECT_EQ(shooting->Fired(), 3) << "and then it stops";
 }
 
 TEST_F(Helicopters, AHangingMissileShotDownBeforeItsTurnIsSkippedForTheNext) {
@@ -238,6 +239,18 @@ TEST_F(Helicopters, ShotDownMidSlideTheRopeGoesAndTheSoldierFallsWhenTheBodyBurs
   EXPECT_TRUE(right.GetComponent<engine::Rigidbody>()->UseGravity()) << "it drops once the body bursts";
   EXPECT_FALSE(right.GetComponent<Brenvik::SoldierDie>()->IsDead()) << "not listed: it lives on";
   world.StepSeconds(3.0);
+}
+
+TEST_F(Helicopters, ShotDownBeforeItsRopesAreOutItTakesItsRidersDown) {
+  Find("Heli").GetComponent<HelicopterMove>()->Activate(Tank());
+  world.StepSeconds(1.0);
+  Controller().ExplodeImmediate(1.0f);
+  const engine::Ref<Brenvik::SoldierDie> left(Find("Heli/Cabin/Left").GetComponent<Brenvik::SoldierDie>());
+  world.StepSeconds(0.5);
+  EXPECT_FALSE(left->IsDead()) << "not before the body bursts";
+  world.StepSeconds(0.6);
+  EXPECT_EQ(Lookup("Heli/Body"), nullptr);
+  EXPECT_TRUE(!left || left->IsDead()) << "no rider is left floating where the cabin was";
 }
 
 TEST_F(Helicopters, TheTankGoneDuringTheFlightLeavesItHoveringIdle) {
