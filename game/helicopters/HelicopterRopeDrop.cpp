@@ -21,6 +21,14 @@ constexpr float kStepOutSide = 0.4f;
 constexpr float kHandsAboveFeet = 0.5f;
 constexpr float kReelDuration = 0.5f;
 
+// Destroyed, or under something that is (the level going).
+bool IsGoing(const engine::SceneObject& object) {
+  for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+    if (at->IsDestroying()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void HelicopterRopeDrop::Describe(engine::TypeBuilder<HelicopterRopeDrop>& type) {
@@ -44,9 +52,11 @@ void HelicopterRopeDrop::OnDestroy() {
 }
 
 void HelicopterRopeDrop::ReleaseSoldier() {
-  // Still in the cabin: he goes down with the helicopter.
+  if (IsGoing(*_soldier)) return;
+  // Still in the cabin of a helicopter shot down: he goes down with it.
   if (!_ropeReleased) {
-    if (SoldierDie* death = SoldierDeath()) death->Die(_soldier->GetTransform().Position());
+    SoldierDie* death = SoldierDeath();
+    if (shotDown_ && death != nullptr) death->Die(_soldier->GetTransform().Position());
     return;
   }
   auto* body = _soldier->GetComponent<engine::Rigidbody>();
@@ -148,6 +158,7 @@ void HelicopterRopeDrop::ReelIn() {
 }
 
 void HelicopterRopeDrop::DestroyRope() {
+  shotDown_ = true;
   _move.Kill();
   if (_ropeParent) engine::Destroy(_ropeParent.Get());
   _rope = {};

@@ -39,7 +39,8 @@ class HelicopterRopeDrop final : public engine::Component, public IStartableTran
 
  private:
   SoldierDie* SoldierDeath() const;
-  // The drop goes: a soldier still hanging falls, one still aboard dies.
+  // The drop goes: a soldier still hanging falls, one still aboard a helicopter shot down dies;
+  // nothing when the soldier goes too (the level).
   void ReleaseSoldier();
   engine::Routine DrawRope();
   engine::Routine Lower(engine::Ref<engine::Transform> target);
@@ -57,6 +58,7 @@ class HelicopterRopeDrop final : public engine::Component, public IStartableTran
   engine::Ref<engine::LineRenderer> _rope;
   bool _ropeReleased = false;
   bool ropeCleared_ = false;
+  bool shotDown_ = false;
   engine::RoutineHandle _move;
   engine::RoutineHandle lowering_;
   engine::Tween _soldierMove;
