@@ -10,6 +10,7 @@
 #include "game/level/LevelGenerator.h"
 #include "game/level/Platform.h"
 #include "game/level/PlayerSpawner.h"
+#include "support/ScratchDataDirectory.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -20,6 +21,8 @@ using testing_support::TestWorld;
 
 // The shipped helicopter and boss, as the sandbox (scene 7) plays them.
 TEST(ShippedHelicopterAndBoss, TheHelicopterLowersBothRiflemenOnDrawnRopesAndTheBossFightEnds) {
+  // Its own save file: the completed fight must not change what the other tests load.
+  const testing_support::ScratchDataDirectory scratch{"boss-sandbox"};
   TestWorld world;
   for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
   int completions = 0;
@@ -44,6 +47,8 @@ TEST(ShippedHelicopterAndBoss, TheHelicopterLowersBothRiflemenOnDrawnRopesAndThe
 // and the helicopter's are shot, the Iron Bear drives in, its parts and then its commander are
 // destroyed, and the boss, not the platform, completes the level, once.
 TEST(ShippedHelicopterAndBoss, LevelFourEndsWithTheIronBearFoughtOnTheForestFinish) {
+  // Its own save file: level 4 won must not become the level the other tests load.
+  const testing_support::ScratchDataDirectory scratch{"boss-level"};
   TestWorld world;
   for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
   world.Assets().Find<IntVariable>("PlayerHealth")->SetValue(100000);
