@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/app/GameHook.h"
+#include "engine/app/RunReport.h"
+#include "game/core/Event.h"
+#include "game/core/SimpleEvent.h"
+#include "game/core/Variables.h"
+#include "game/hints/AimTutorial.h"
+#include "game/hints/ComboSystem.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/LevelTestData.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Brenvik::AimTutorial;
+using Brenvik::ComboSystem;
+using Brenvik::LevelGenerator;
+using Brenvik::Systems::Core::Events::SimpleEvent;
+using Brenvik::Systems::Core::Events::Vector3Event;
+using Brenvik::Systems::Core::ReactiveVariables::IntVariable;
+using testing_support::TestWorld;
+
+std::vector<std::string> LevelContent() {
+  std::vector<std::string> names;
+  const engine::SceneObject& parent = LevelGenerator::GetLevelParent()->Owner();
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.Child(i).Name());
+  return names;
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(TutorialLevels, TheFirstLevelsByNumberGetTheirTutorialAndNoLaterOne) {
+  // Two table entries (levels 0, 1, 2, 3 play entries 0, 1, 1, 1) and tutorials for levels 0 and 2:
+  // the list ends the levels parameter so that the table gets a member of its own.
+  const std::string table = level_test::LevelEntry(R"(["P30"])") + "," + level_test::LevelEntry(R"(["P40"])") +
+                            R"(], "tutorials": ["Teach", null, "Teach")";
+  TestWorld world;
+  world.Load(level_test::LevelData(table).Template("Teach", R"({"name": "Teach"})")).Start(0);
+  world.Assets().Find<SimpleEvent>("WhenToHandle")->Invoke();
+  std::vector<bool> taught;
+  for (int level = 0; level < 4; ++level) {
+    if (level > 0) world.Assets().Find<SimpleEvent>("Continue")->Invoke();
+    ASSERT_EQ(world.Assets().Find<IntVariable>("CurrentLevel")->Value(), level);
+    taught.push_back(Holds(LevelContent(), "Teach(Clone)"));
+  }
+  EXPECT_EQ(taught, (std::vector<bool>{true, false, true, false}));
+}
+
+class ShippedHints : public testing::Test {
+ protected:
+  ShippedHints() {
+    for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    world.Start(0);
+    world.StepFrames(2);
+  }
+  void Raise(const char* channel) { world.Assets().Find<SimpleEvent>(channel)->Invoke(); }
+
+  TestWorld world;
+};
+
+TEST_F(ShippedHints, LevelZerosFirstStopShowsTheAimHintUntilTheFirstDrag) {
+  world.StepSeconds(0.5);
+  AimTutorial* aim = engine::FindObjectOfType<AimTutorial>();
+  ASSERT_NE(aim, nullptr) << "level 0 carries the tutorials";
+  Raise("TankStopped");
+  ASSERT_NE(aim->Hint(), nullptr);
+  EXPECT_EQ(aim->Hint()->Name(), "TutorialTap(Clone)");
+  world.StepFrames(1);
+  Raise("FirstDrag");
+  world.StepFrames(1);
+  EXPECT_EQ(aim->Hint(), nullptr);
+}
+
+TEST_F(ShippedHints, AQuickDoubleKillShowsTheComboAndItsFloatingLine) {
+  world.StepSeconds(0.5);
+  auto* killed = world.Assets().Find<Vector3Event>("EnemyKilled");
+  killed->Invoke(engine::Vec3(0.0f, 0.0f, 20.0f));
+  world.StepSeconds(0.4);
+  killed->Invoke(engine::Vec3(2.0f, 0.0f, 20.0f));
+  const ComboSystem* combos = world.Assets().Find<ComboSystem>("ComboSystem");
+  ASSERT_NE(combos->CurrentMessage(), nullptr);
+  EXPECT_EQ(combos->CurrentMessage()->Owner().Name(), "ComboDouble(Clone)");
+  world.StepFrames(2);
+  EXPECT_TRUE(world.Log().Contains("COMBO x2"));
+  engine::RunReport report;
+  engine::GameHook::Registered()->AddToReport(world.World(), report);
+  EXPECT_EQ(report.ToJson()["channels"]["EnemyKilled"], 2);
+}
+
+}  // namespace
