@@ -19,6 +19,8 @@
 #include "engine/platform/AppDataDirectory.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputFeed.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderModule.h"
 
@@ -129,12 +131,17 @@ Application::RunSummary Application::RunHeadless(World& world) {
     const auto fromSeconds = static_cast<std::int64_t>(std::ceil(*line_.seconds / kHeadlessFrameTime - 1e-6));
     limit = limit ? std::min(*limit, fromSeconds) : fromSeconds;
   }
+  // A replayed run lasts as long as the recorded one and gives each frame its recorded length, so
+  // a run recorded in a window plays out the same here.
+  const InputFeed* replay = Input::Feed();
+  if (!limit && replay != nullptr) limit = replay->FrameCount();
   RunSummary summary;
   double realTime = 0.0;
   while ((!limit || summary.frames < *limit) && !gQuitRequested) {
     if (limit && summary.frames + 1 == *limit) RequestFinalScreenshot(world);
-    realTime += kHeadlessFrameTime;
-    RunFrame(world, summary, kHeadlessFrameTime, realTime);
+    const float frameTime = replay != nullptr ? replay->FrameTime(summary.frames + 1) : kHeadlessFrameTime;
+    realTime += frameTime;
+    RunFrame(world, summary, frameTime, realTime);
   }
   summary.interrupted = gQuitRequested;
   return summary;

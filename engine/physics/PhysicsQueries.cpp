@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsQueries.h"
 
-#include <algorithm>
-
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include <algorithm>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -28,10 +28,14 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   RayCollector(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter, bool every)
       : origin_(origin), direction_(direction), distance_(distance), filter_(filter), every_(every) {}
 
+  // A collider alone, or a body's only collider, is filtered before its shape is tested (a
+  // bullet's ray passes the other bullets without a narrow-phase test); a body's several
+  // colliders are checked one by one as they are hit.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* standalone = StandaloneCollider(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    // A body's colliders are checked one by one as they are hit.
-    return standalone == nullptr || filter_.Accepts(*standalone);
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const Collider* single = StandaloneCollider(object);
+    if (single == nullptr && !object.getCollisionShape()->isCompound()) single = LinkedCollider(object, -1);
+    return single == nullptr || filter_.Accepts(*single);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -43,7 +47,7 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
                                  : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     const float along = result.m_hitFraction * distance_;
     RaycastHit hit{origin_ + direction_ * along, glm::normalize(FromBullet(normal)), along, collider,
-                   &collider->GetTransform(), collider->AttachedRigidbody()};
+                   &collider->GetTransform(),    collider->AttachedRigidbody()};
     if (every_) {
       hits_.push_back(hit);
     } else {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
+#include "engine/core/LogSink.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -27,7 +29,37 @@ std::optional<Key> AppKey(SDL_Keycode code) {
   }
 }
 
+// Stick readings below this share of the full range count as the stick at rest.
+constexpr float kStickDeadZone = 0.25f;
+
+float StickAxis(Sint16 value) { return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f); }
+
+// The stick's position with the dead zone cut out and the rest of the range stretched to reach 1.
+Vec2 StickFrom(SDL_GameController* controller, SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
+  // SDL's y grows downwards; the game's grows upwards.
+  const Vec2 raw(StickAxis(SDL_GameControllerGetAxis(controller, x)),
+                 -StickAxis(SDL_GameControllerGetAxis(controller, y)));
+  const float length = glm::length(raw);
+  if (length <= kStickDeadZone) return Vec2(0.0f);
+  return raw / length * std::min(1.0f, (length - kStickDeadZone) / (1.0f - kStickDeadZone));
+}
+
+float TriggerFrom(SDL_GameController* controller, SDL_GameControllerAxis axis) {
+  return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(controller, axis)) / 32767.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
+
+EventPump::EventPump(const Window& window) : window_(window) {
+  // Controllers already plugged in are announced as added by the first poll.
+  controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!controllersStarted_) LogSink::Warning(std::string("Game controllers cannot be used: ") + SDL_GetError());
+}
+
+EventPump::~EventPump() {
+  if (controller_ != nullptr) SDL_GameControllerClose(controller_);
+  if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void EventPump::Poll(PlatformEventHandler& handler) {
   SDL_Event event;
@@ -61,6 +93,11 @@ void EventPump::Handle(const SDL_Event& event, PlatformEventHandler& handler) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
       HandleTouch(event);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+      HandleController(event);
       break;
     default:
       break;
@@ -117,6 +154,33 @@ void EventPump::HandleTouch(const SDL_Event& event) {
     Input::QueuePointer(pointer, PointerPhase::Up, position);
     touchPointers_.erase(event.tfinger.fingerId);
   }
+}
+
+void EventPump::HandleController(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (controller_ == nullptr) controller_ = SDL_GameControllerOpen(event.cdevice.which);
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    if (controller_ == nullptr ||
+        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != event.cdevice.which) {
+      return;
+    }
+    SDL_GameControllerClose(controller_);
+    controller_ = nullptr;
+  } else if (controller_ == nullptr ||
+             SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != event.caxis.which) {
+    return;
+  }
+  ControllerState state;
+  if (controller_ != nullptr) {
+    state.connected = true;
+    state.leftStick = StickFrom(controller_, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
+    state.rightStick = StickFrom(controller_, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
+    state.leftTrigger = TriggerFrom(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    state.rightTrigger = TriggerFrom(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+  }
+  if (state == controllerState_) return;
+  controllerState_ = state;
+  Input::QueueController(state);
 }
 
 Vec2 EventPump::FromWindowPoints(int x, int y) const {

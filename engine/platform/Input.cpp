@@ -5,20 +5,18 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Time.h"
+#include "engine/platform/InputFeed.h"
+
 namespace engine {
 namespace {
 
 constexpr std::size_t kKeyCount = 5;
 
-struct KeyChange {
-  Key key;
-  bool down;
-};
-
 struct InputState {
-  std::vector<PointerEvent> queued;
-  std::vector<KeyChange> queuedKeys;
+  InputFrame queued;
   std::vector<PointerEvent> frameEvents;
+  std::vector<KeyChange> frameKeys;
   // Last known position of each pointer (for deltas) and whether it is down.
   std::map<int, Vec2> lastPositions;
   std::map<int, bool> held;
@@ -29,7 +27,9 @@ struct InputState {
   std::array<bool, kKeyCount> keys{};
   std::array<bool, kKeyCount> keysDown{};
   std::array<bool, kKeyCount> keysUp{};
+  ControllerState controller;
   std::vector<PointerEventSink*> sinks;
+  InputFeed* feed = nullptr;
 };
 
 InputState& State() {
@@ -50,13 +50,19 @@ void ApplyPointer(InputState& state, const PointerEvent& event) {
 void ApplyKeys(InputState& state) {
   state.keysDown = {};
   state.keysUp = {};
-  for (const KeyChange& change : state.queuedKeys) {
+  for (const KeyChange& change : state.frameKeys) {
     const std::size_t index = KeyIndex(change.key);
     if (change.down && !state.keys[index]) state.keysDown[index] = true;
     if (!change.down && state.keys[index]) state.keysUp[index] = true;
     state.keys[index] = change.down;
   }
-  state.queuedKeys.clear();
+}
+
+// What this frame hears: the feed's frame, or what was queued since the last frame.
+InputFrame TakeFrameInput(InputState& state) {
+  InputFrame queued = std::move(state.queued);
+  state.queued = InputFrame{};
+  return state.feed != nullptr ? state.feed->TakeFrame(Time::FrameCount()) : queued;
 }
 
 }  // namespace
@@ -67,10 +73,12 @@ void Input::QueuePointer(int pointerId, PointerPhase phase, const Vec2& position
   const auto last = state.lastPositions.find(pointerId);
   if (phase != PointerPhase::Down && last != state.lastPositions.end()) event.delta = position - last->second;
   state.lastPositions[pointerId] = position;
-  state.queued.push_back(event);
+  state.queued.pointers.push_back(event);
 }
 
-void Input::QueueKey(Key key, bool down) { State().queuedKeys.push_back({key, down}); }
+void Input::QueueKey(Key key, bool down) { State().queued.keys.push_back({key, down}); }
+
+void Input::QueueController(const ControllerState& state) { State().queued.controller = state; }
 
 bool Input::PointerHeld() {
   const auto& held = State().held;
@@ -82,10 +90,13 @@ bool Input::PointerDown() { return State().downThisFrame; }
 bool Input::PointerUp() { return State().upThisFrame; }
 Vec2 Input::PointerDelta() { return State().frameDelta; }
 std::span<const PointerEvent> Input::FrameEvents() { return State().frameEvents; }
+std::span<const KeyChange> Input::FrameKeyChanges() { return State().frameKeys; }
 
 bool Input::GetKey(Key key) { return State().keys[KeyIndex(key)]; }
 bool Input::GetKeyDown(Key key) { return State().keysDown[KeyIndex(key)]; }
 bool Input::GetKeyUp(Key key) { return State().keysUp[KeyIndex(key)]; }
+
+const ControllerState& Input::Controller() { return State().controller; }
 
 void Input::AddPointerSink(PointerEventSink& sink) {
   auto& sinks = State().sinks;
@@ -94,10 +105,15 @@ void Input::AddPointerSink(PointerEventSink& sink) {
 
 void Input::RemovePointerSink(PointerEventSink& sink) { std::erase(State().sinks, &sink); }
 
+void Input::SetFeed(InputFeed* feed) { State().feed = feed; }
+InputFeed* Input::Feed() { return State().feed; }
+
 void Input::BeginFrame() {
   InputState& state = State();
-  state.frameEvents.swap(state.queued);
-  state.queued.clear();
+  InputFrame frame = TakeFrameInput(state);
+  state.frameEvents = std::move(frame.pointers);
+  state.frameKeys = std::move(frame.keys);
+  if (frame.controller) state.controller = *frame.controller;
   state.frameDelta = Vec2(0.0f);
   state.downThisFrame = false;
   state.upThisFrame = false;

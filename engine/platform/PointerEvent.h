@@ -15,6 +15,7 @@ struct PointerEvent {
   Vec2 position{0.0f};
   // Movement since this pointer's previous event (zero on Down).
   Vec2 delta{0.0f};
+  bool operator==(const PointerEvent&) const = default;
 };
 
 // Whoever consumes pointer events as they happen (the UI's event system). Sinks hear every

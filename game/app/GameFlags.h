@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/app/GameFlag.h"
@@ -10,6 +11,8 @@ namespace Brenvik {
 // GameFlags.cpp and add it to GameFlagList, then read it where it applies (IronCourseHook.cpp).
 extern const engine::GameValueFlag<int> kLevelFlag;
 extern const engine::GameSwitch kAutoplayFlag;
+extern const engine::GameValueFlag<std::filesystem::path> kRecordFlag;
+extern const engine::GameValueFlag<std::filesystem::path> kInputFlag;
 
 // In the order --help lists them.
 std::vector<const engine::GameFlag*> GameFlagList();

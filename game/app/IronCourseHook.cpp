@@ -4,6 +4,8 @@
 #include "engine/app/RunReport.h"
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
+#include "engine/platform/InputRecorder.h"
+#include "engine/platform/InputReplay.h"
 #include "game/app/GameFlags.h"
 #include "game/app/LevelRecord.h"
 #include "game/app/RunRecord.h"
@@ -19,6 +21,9 @@ class IronCourseHook final : public engine::GameHook {
   void SetUp(engine::World& world, const engine::CommandLine& line) override {
     if (const std::optional<int> level = kLevelFlag.Value(line)) StartAtLevel(world.Assets(), *level);
     if (kAutoplayFlag.Given(line)) engine::LogSink::Warning("--autoplay has no effect in this build yet");
+    // A replay feeds the input module in place of the devices; a recording of a replay copies it.
+    if (const auto input = kInputFlag.Value(line)) world.AddModule<engine::InputReplay>(*input);
+    if (const auto record = kRecordFlag.Value(line)) world.AddModule<engine::InputRecorder>(*record);
   }
 
   void AddToReport(engine::World& world, engine::RunReport& report) override {

@@ -3,7 +3,6 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/Log.h"
 #include "game/level/LevelParent.h"
 #include "game/vehicles/ExplosiveObject.h"
 
@@ -22,15 +21,8 @@ bool IsGoing(const engine::SceneObject& object) {
 
 void Missile::Describe(engine::TypeBuilder<Missile>& type) {
   type.Field("_speed", &Missile::_speed)
-      .Field("_distance", &Missile::_distance)
+      .RequiredField("_distance", &Missile::_distance)
       .Field("_particleSystem", &Missile::_particleSystem);
-}
-
-void Missile::Awake() {
-  if (_distance > 0.0f) return;
-  Systems::Utility::Log::Error("Missile on \"" + Owner().HierarchyPath() +
-                               "\": _distance must be greater than 0, got " + Systems::Utility::Log::Text(_distance) +
-                               "; its flights to a point end at once");
 }
 
 void Missile::OnDestroy() { _move.Kill(); }
@@ -39,16 +31,17 @@ void Missile::OnCollisionEnter(const engine::Collision& collision) { OnContact(c
 
 void Missile::Move(const engine::Vec3& target) {
   const float distance = glm::distance(GetTransform().Position(), target);
-  FlyTo(target, _distance > 0.0f ? distance / _distance * _speed : 0.0f);
+  // Only a projectile made in code can lack its distance (data requires it): it arrives at once.
+  FlyTo(target, _distance.IsSet() ? distance / _distance * _speed : 0.0f);
 }
 
-void Missile::Move() { FlyTo(GetTransform().Position() + GetTransform().Forward() * _distance, _speed); }
+void Missile::Move() { FlyTo(GetTransform().Position() + GetTransform().Forward() * _distance.Value(), _speed); }
 
 void Missile::FlyTo(const engine::Vec3& target, float duration) {
-  _move = engine::Tweens::MoveBody(GetTransform(), target, duration).SetLink(Owner()).OnComplete([this] {
-    engine::Destroy(&Owner());
-  });
+  _move = engine::Tweens::MoveBody(GetTransform(), target, duration).SetLink(Owner()).OnComplete([this] { Arrive(); });
 }
+
+void Missile::Arrive() { engine::Destroy(&Owner()); }
 
 void Missile::OnContact(const engine::Collision& collision) {
   engine::SceneObject& touched = collision.transform->Owner();

@@ -123,6 +123,23 @@ TEST(Executable, RunsWithTheSameSeedEndInTheSameStateHash) {
   EXPECT_NE(hash("--seconds 3 --seed 7 --level 4"), first) << "so are the variables";
 }
 
+// The player's sandbox plays its scripted finger (aim, fire, zoom, a missile); the recording of
+// that run replays to the same end, the finger stepping back for the recording's touches.
+TEST(Executable, ARecordedRunReplaysToTheSameStateHash) {
+  const ScratchFolder recordings("recordings");
+  fs::create_directories(recordings.path);
+  const std::string file = (recordings.path / "in.rec").string();
+  const engine::Json recorded = HeadlessReport(ScratchFolder("data").path, "--scene 5 --frames 370 --record " + file);
+  const engine::Json replayed = HeadlessReport(ScratchFolder("data").path, "--scene 5 --input " + file);
+  ASSERT_TRUE(recorded.is_object() && replayed.is_object());
+  EXPECT_EQ(replayed["frames"], 370) << "a replay lasts as long as the recorded run";
+  EXPECT_EQ(replayed["channels"]["MissileLaunch"], 1) << "the touches came from the recording";
+  EXPECT_EQ(replayed["stateHash"], recorded["stateHash"]);
+  const Outcome missing = RunGame("--headless --input " + file + ".missing");
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_NE(missing.output.find("in.rec.missing: the recording cannot be read"), std::string::npos) << missing.output;
+}
+
 // --level wins over the saved level and is saved like any change of the level.
 TEST(Executable, LevelFlagOverridesTheSavedLevelAndIsKept) {
   const ScratchFolder data("data");

@@ -12,6 +12,7 @@
 #include "game/core/SimpleEvent.h"
 #include "game/core/SimpleEventTrigger.h"
 #include "game/core/Variables.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/LevelsData.h"
 #include "game/level/Platform.h"
@@ -92,8 +93,19 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
   EXPECT_EQ(looks.size(), Table().levels.size()) << "every level has its own sky and fog colour";
 }
 
+// Every soldier standing in a platform's "Enemies" group, shot dead where he stands.
+void KillSoldiersOf(Platform& platform) {
+  engine::Transform* enemies = platform.GetTransform().Find("Enemies");
+  ASSERT_NE(enemies, nullptr);
+  for (std::size_t i = 0; i < enemies->ChildCount(); ++i) {
+    engine::Transform& soldier = enemies->GetChild(i);
+    if (auto* die = soldier.Owner().GetComponent<Brenvik::SoldierDie>()) die->Die(soldier.Position());
+  }
+}
+
 // The shipped stop triggers and stop zones answer the shipped tank: carried from stop zone to stop
-// zone, it wakes and clears each platform in turn, and the last one completes the level.
+// zone, it wakes each platform's soldiers, the platform holds until they are dead and then clears,
+// and the last one completes the level.
 TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletesTheLevel) {
   int cleared = 0;
   int completed = 0;
@@ -110,6 +122,11 @@ TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletes
     world.StepFrames(3);
     EXPECT_TRUE(platforms[i]->IsCurrentPlatform()) << i;
     world.StepSeconds(2.5);
+    EXPECT_GT(platforms[i]->EnemiesCount(), 0) << i << ": every shipped platform of level 0 is defended";
+    EXPECT_FALSE(platforms[i]->Cleared()) << i << ": held while its soldiers live";
+    KillSoldiersOf(*platforms[i]);
+    world.StepSeconds(5);  // the last kill's slow motion, then the clear delay (2.3 s on the last platform)
+    EXPECT_EQ(platforms[i]->EnemiesCount(), 0) << i;
     EXPECT_TRUE(platforms[i]->Cleared()) << i;
   }
   EXPECT_EQ(cleared, static_cast<int>(platforms.size()) - 1);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/DataError.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "game/level/LevelParent.h"
 #include "game/player/Missile.h"
@@ -121,18 +123,21 @@ TEST_F(Missiles, OnContactTheyHitWhatTheyTouchAndLeaveTheImpactThere) {
   EXPECT_EQ(Find("Barrel"), nullptr);
 }
 
-TEST(MissileSettings, AReferenceDistanceThatIsNotPositiveIsReportedAndDividesNothing) {
-  TestWorld world;
-  world.Load(RocketData(R"("_speed": 0.5, "_distance": 0)")).Start();
-  Missile& rocket =
-      *engine::Instantiate(*world.Assets().FindTemplate("Rocket"), Vec3(0, 5, 0), engine::kIdentityRotation)
-           .GetComponent<Missile>();
-  EXPECT_TRUE(world.Log().Contains(
-      "Missile on \"Rocket(Clone)\": _distance must be greater than 0, got 0; its flights to a point end at once"));
-  rocket.Move(Vec3(3, 5, 0));
-  EXPECT_FLOAT_EQ(rocket.Flight().Duration(), 0.0f);
-  world.StepFrames(2);
-  EXPECT_EQ(world.Scenes().ActiveScene().RootCount(), 4u) << "arrived and gone";
+TEST(MissileSettings, AReferenceDistanceThatIsNotPositiveIsRefusedWhileTheDataLoads) {
+  struct DistanceCase {
+    const char* settings;
+    const char* problem;
+  };
+  for (const DistanceCase& bad : {DistanceCase{R"("_speed": 0.5, "_distance": 0)", "must be greater than 0, got 0"},
+                                  DistanceCase{R"("_speed": 0.5, "_distance": -4)", "must be greater than 0, got -4"},
+                                  DistanceCase{R"("_speed": 0.5)", "required, but left empty"}}) {
+    TestWorld world;
+    const std::vector<engine::DataError> errors = world.TryLoad(RocketData(bad.settings));
+    ASSERT_FALSE(errors.empty()) << bad.settings;
+    EXPECT_EQ(errors.front().Where().object, "Rocket") << bad.settings;
+    EXPECT_EQ(errors.front().Where().field, "_distance") << bad.settings;
+    EXPECT_NE(errors.front().Problem().find(bad.problem), std::string::npos) << errors.front().what();
+  }
 }
 
 }  // namespace
