@@ -6,6 +6,9 @@
 
 #include "engine/app/GameHook.h"
 #include "engine/app/RunReport.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/ObjectLifetime.h"
+#include "game/aim_camera/InputArea.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
 #include "game/core/Variables.h"
@@ -76,6 +79,34 @@ TEST_F(ShippedHints, LevelZerosFirstStopShowsTheAimHintUntilTheFirstDrag) {
   Raise("FirstDrag");
   world.StepFrames(1);
   EXPECT_EQ(aim->Hint(), nullptr);
+}
+
+// The finger on the play area, through the engine's input as the mouse would give it: down, then
+// moved to the right over a few frames.
+TEST_F(ShippedHints, TheAimHintAtLevelZerosFirstStopGoesAtThePlayersFirstDrag) {
+  if (engine::FindObjectOfType<Brenvik::InputArea>() == nullptr) {
+    engine::Instantiate(*world.Assets().FindTemplate("AimingCanvas"));
+  }
+  Raise("GameplayStart");
+  auto* stopped = world.Assets().Find<SimpleEvent>("TankStopped");
+  for (int frame = 0; frame < 1200 && stopped->TimesRaised() == 0; ++frame) world.StepFrames(1);
+  ASSERT_EQ(stopped->TimesRaised(), 1) << "the tank reaches the first stop";
+  AimTutorial* aim = engine::FindObjectOfType<AimTutorial>();
+  ASSERT_NE(aim, nullptr);
+  ASSERT_NE(aim->Hint(), nullptr) << "the aim hint shows at the stop";
+  world.StepFrames(5);
+  const engine::Vec2 centre(270.0f, 480.0f);
+  engine::Input::QueuePointer(1, engine::PointerPhase::Down, centre);
+  world.StepFrames(1);
+  EXPECT_NE(aim->Hint(), nullptr) << "a press is no aim";
+  for (int step = 1; step <= 4; ++step) {
+    engine::Input::QueuePointer(1, engine::PointerPhase::Move,
+                                centre + engine::Vec2(8.0f * static_cast<float>(step), 0.0f));
+    world.StepFrames(1);
+  }
+  world.StepFrames(1);
+  EXPECT_EQ(world.Assets().Find<SimpleEvent>("FirstDrag")->TimesRaised(), 1);
+  EXPECT_EQ(aim->Hint(), nullptr) << "the first drag ends the aim step";
 }
 
 TEST_F(ShippedHints, AQuickDoubleKillShowsTheComboAndItsFloatingLine) {
