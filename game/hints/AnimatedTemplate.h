@@ -12,9 +12,6 @@ namespace Brenvik {
 // and the field, so the code may always take the first child of an instance.
 struct AnimatedTemplate {
   const engine::Template* value = nullptr;
-
-  const engine::Template* operator->() const { return value; }
-  explicit operator bool() const { return value != nullptr; }
 };
 
 }  // namespace Brenvik

@@ -55,8 +55,6 @@ class ComboSystem final : public engine::SharedAsset {
 
   void OnEnemyKilled(engine::Vec3 position);
 
-  // Kills in the current combo (0 when none).
-  int CurrentAmount() const { return _currentAmount; }
   // The message on screen, or empty.
   engine::Transform* CurrentMessage() const { return _currentMessage.Get(); }
 

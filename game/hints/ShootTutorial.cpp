@@ -43,13 +43,12 @@ void ShootTutorial::OnStart() {
 
 void ShootTutorial::OnEnd() {
   DestroyShown(_tHold);
-  engine::SceneObject& good = ShowHint(_tutorialGood, {.scale = engine::Vec3(kHoldPunch), .loops = 1});
-  _tGood = &good;
-  // Tied to the feedback it removes: a level built in between took it already, and a later
-  // feedback is not this one's to remove.
-  const engine::Ref<engine::SceneObject> shown(&good);
+  _tGood = &ShowHint(_tutorialGood, {.scale = engine::Vec3(kHoldPunch), .loops = 1});
+  // Tied to the feedback it removes, not to this component: a level built in between took both
+  // already, and a later feedback is not this one's to remove.
+  const engine::Ref<engine::SceneObject> shown = _tGood;
   engine::Scheduler::CallDelayed(
-      kGoodFeedbackSeconds, [shown] { DestroyShown(shown); }, good);
+      kGoodFeedbackSeconds, [shown] { DestroyShown(shown); }, shown);
   _tutorialStep.onEnd->Unsubscribe(this, &ShootTutorial::OnEnd);
   if (_secondPlatform) _tutorialStepEnd->Invoke();
 }

@@ -22,10 +22,6 @@ class ShootTutorial final : public TutorialSystem {
   void OnStart();
   void OnEnd();
 
-  // The hints on screen, or empty.
-  engine::SceneObject* HoldHint() const { return _tHold.Get(); }
-  engine::SceneObject* GoodFeedback() const { return _tGood.Get(); }
-
  private:
   Systems::Core::Events::SimpleEvent* _subscribeEvent = nullptr;
   Systems::Core::Events::SimpleEvent* _tutorialStepEnd = nullptr;

@@ -13,10 +13,6 @@ constexpr float kPunchElasticity = 1.0f;
 
 }  // namespace
 
-void TutorialStep::Describe(engine::TypeBuilder<TutorialStep>& type) {
-  type.RequiredField("onStart", &TutorialStep::onStart).RequiredField("onEnd", &TutorialStep::onEnd);
-}
-
 void TutorialSystem::Describe(engine::TypeBuilder<TutorialSystem>& type) {
   type.Field("_tutorialStep", &TutorialSystem::_tutorialStep);
 }
