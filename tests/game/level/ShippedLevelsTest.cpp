@@ -93,13 +93,13 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
   EXPECT_EQ(looks.size(), Table().levels.size()) << "every level has its own sky and fog colour";
 }
 
-// Every soldier standing in a platform's "Enemies" group, shot dead where he stands.
+// Every soldier of a platform's "Enemies" group (those riding its vehicles too), shot dead where he
+// stands.
 void KillSoldiersOf(Platform& platform) {
   engine::Transform* enemies = platform.GetTransform().Find("Enemies");
   ASSERT_NE(enemies, nullptr);
-  for (std::size_t i = 0; i < enemies->ChildCount(); ++i) {
-    engine::Transform& soldier = enemies->GetChild(i);
-    if (auto* die = soldier.Owner().GetComponent<Brenvik::SoldierDie>()) die->Die(soldier.Position());
+  for (Brenvik::SoldierDie* die : enemies->Owner().GetComponentsInChildren<Brenvik::SoldierDie>()) {
+    die->Die(die->GetTransform().Position());
   }
 }
 
