@@ -12,10 +12,12 @@
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
 #include "game/core/Variables.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/hints/AimTutorial.h"
 #include "game/hints/ComboSystem.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/LevelTestData.h"
+#include "game/ui/Message.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -123,6 +125,18 @@ TEST_F(ShippedHints, AQuickDoubleKillShowsTheComboAndItsFloatingLine) {
   engine::RunReport report;
   engine::GameHook::Registered()->AddToReport(world.World(), report);
   EXPECT_EQ(report.ToJson()["channels"]["EnemyKilled"], 2);
+}
+
+// Combo messages call the floating-message service for their line: a scene where soldiers die
+// without one logs an error at every combo.
+TEST_F(ShippedHints, EverySceneWithEnemiesCarriesTheFloatingLines) {
+  for (int scene = 0; scene < world.Assets().SceneCount(); ++scene) {
+    world.Scenes().LoadSceneNow(scene);
+    world.StepFrames(2);
+    if (engine::FindObjectsOfType<Brenvik::SoldierDie>(true).empty()) continue;
+    EXPECT_NE(engine::FindObjectOfType<Brenvik::UI::Message::Message>(true), nullptr)
+        << world.Assets().SceneName(scene) << " has soldiers and no floating-message service";
+  }
 }
 
 }  // namespace
