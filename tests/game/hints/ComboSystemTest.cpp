@@ -106,6 +106,7 @@ TEST(ComboSystem, TheMessageFollowsTheComboWindowAndTheTimeSinceThePreviousKill)
     for (const double at : test.kills) {
       combo.StepTo(at);
       shown.push_back(combo.Kill());
+      EXPECT_EQ(combo.MessagesShown(), 1) << "a new message removes the one on screen, risen or not";
     }
     EXPECT_EQ(shown, test.messages);
   }
