@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <utility>
 #include <vector>
 
+#include "bench/ThreadClock.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
@@ -76,7 +76,7 @@ class BarrelYard {
   }
 
   double Frame() {
-    const double start = Now();
+    const double start = bench_support::ThreadSeconds();
     time_ += kFrame;
     world_.RunFrame(kFrame, time_);
     return Seconds(start);
@@ -91,12 +91,7 @@ class BarrelYard {
   }
 
  private:
-  static double Now() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  }
-  static double Seconds(double start) { return Now() - start; }
+  static double Seconds(double start) { return bench_support::ThreadSeconds() - start; }
 
   engine::World world_;
   Detonator* detonator_ = nullptr;

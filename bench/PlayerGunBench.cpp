@@ -6,8 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
+#include "bench/ThreadClock.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
@@ -58,7 +57,7 @@ class PlatformFight {
 
   // A frame of the fight: a fan of shots across the platform, then the frame's work.
   double Frame() {
-    const double start = Now();
+    const double start = bench_support::ThreadSeconds();
     for (int i = 0; i < kShotsPerFrame; ++i) {
       const float yaw = glm::radians(static_cast<float>((shot_++ % 41) - 20));
       engine::SceneObject& bullet =
@@ -67,16 +66,10 @@ class PlatformFight {
     }
     time_ += kFrame;
     world_.RunFrame(kFrame, time_);
-    return Now() - start;
+    return bench_support::ThreadSeconds() - start;
   }
 
  private:
-  static double Now() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  }
-
   engine::World world_;
   const engine::Template* bullet_ = nullptr;
   int shot_ = 0;

@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/ThreadClock.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
@@ -78,19 +78,13 @@ class Battlefield {
   }
 
   double Frame() {
-    const double start = Now();
+    const double start = bench_support::ThreadSeconds();
     time_ += kFrame;
     world_.RunFrame(kFrame, time_);
-    return Now() - start;
+    return bench_support::ThreadSeconds() - start;
   }
 
  private:
-  static double Now() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  }
-
   engine::World world_;
   engine::Transform* tank_ = nullptr;
   std::vector<Brenvik::Soldier*> soldiers_;

@@ -32,6 +32,8 @@ class ShippedLevels : public testing::Test {
  protected:
   ShippedLevels() {
     for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+    // The walks stand the tank before every platform's soldiers: it must outlive their fire.
+    world.Assets().Find<IntVariable>("PlayerHealth")->SetValue(100000);
     world.Start(0);
     world.StepFrames(2);
   }
@@ -130,6 +132,27 @@ TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletes
     EXPECT_TRUE(platforms[i]->Cleared()) << i;
   }
   EXPECT_EQ(cleared, static_cast<int>(platforms.size()) - 1);
+  EXPECT_EQ(completed, 1);
+}
+
+// Driving itself from the start, the tank halts once at each stop zone, however many of its
+// colliders enter it, and drives on after each clear until the level is complete.
+TEST_F(ShippedLevels, TheTankDrivesItselfFromStopToStopHaltingOnceAtEach) {
+  int stops = 0;
+  int completed = 0;
+  world.Assets().Find<SimpleEvent>("TankStopped")->Subscribe(SimpleEvent::Handler::Function([&] { ++stops; }));
+  world.Assets().Find<SimpleEvent>("LevelComplete")->Subscribe(SimpleEvent::Handler::Function([&] { ++completed; }));
+  world.Assets().Find<SimpleEvent>("GameplayStart")->Invoke();
+  const std::vector<engine::Ref<Platform>> platforms = Built().platforms;
+  for (std::size_t i = 0; i < platforms.size(); ++i) {
+    for (int frame = 0; frame < 60 * 20 && !platforms[i]->IsCurrentPlatform(); ++frame) world.StepFrames(1);
+    ASSERT_TRUE(platforms[i]->IsCurrentPlatform()) << i << ": the tank never reached it";
+    world.StepSeconds(2);
+    EXPECT_EQ(stops, static_cast<int>(i) + 1) << i << ": one stop per platform";
+    KillSoldiersOf(*platforms[i]);
+    world.StepSeconds(5);
+    EXPECT_EQ(stops, static_cast<int>(i) + 1) << i << ": no second stop on the way out";
+  }
   EXPECT_EQ(completed, 1);
 }
 
