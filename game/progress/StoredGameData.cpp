@@ -12,6 +12,7 @@
 #include "game/core/Log.h"
 #include "game/core/Variables.h"
 #include "game/progress/SaveFileMembers.h"
+#include "game/progress/StoredFields.h"
 
 namespace {
 
@@ -65,14 +66,26 @@ void AppendUnicodeEscape(std::string& out, unsigned unit) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(unit >> shift) & 0xF];
 }
 
-// The fields of `asset` that `stored` names; members the asset no longer has are passed over.
+// Of `fields`, those the asset keeps in the save: all, unless it names them.
+Json StoredPart(const engine::SharedAsset& asset, const Json& fields) {
+  const auto* chosen = dynamic_cast<const Brenvik::StoredFields*>(&asset);
+  if (chosen == nullptr) return fields;
+  Json kept = Json::object();
+  for (const std::string& name : chosen->FieldsToStore()) {
+    if (fields.contains(name)) kept[name] = fields[name];
+  }
+  return kept;
+}
+
+// The fields of `asset` that `stored` names; members the asset no longer has, or does not keep in
+// the save, are passed over.
 Json KnownFields(const engine::SharedAsset& asset, const Json& stored) {
   const engine::TypeInfo* type = engine::TypeRegistry::Instance().Of(asset);
   Json known = Json::object();
   for (const auto& [key, value] : stored.items()) {
     if (type != nullptr && type->FindField(key)) known[key] = value;
   }
-  return known;
+  return StoredPart(asset, known);
 }
 
 void NoDataFound() { engine::LogSink::Info("No data found. Data system continues"); }
@@ -136,7 +149,7 @@ std::string StoredGameData::Save() const {
   std::string text = "{";
   for (const engine::SharedAsset* asset : _dataVariables) {
     if (asset == nullptr) continue;
-    const std::string fields = engine::WriteObjectFields(*asset).dump();
+    const std::string fields = StoredPart(*asset, engine::WriteObjectFields(*asset)).dump();
     engine::LogSink::Info("Added data [" + asset->Name() + " - " + fields + "]");
     if (text.size() > 1) text += ",";
     text += EscapedJsonString(asset->Name()) + ":" + EscapedJsonString(fields);

@@ -228,13 +228,13 @@ std::string Slurp(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The shipped storage wiring (its channels, variables, sequence and handler) under the lifecycle
+// The shipped storage wiring (its channels, variables, stored gifts, sequence and handler) under the lifecycle
 // relay, without the rest of the game: the real storage path at a fraction of the start-up.
 void StartShippedStorage(TestWorld& world) {
   const fs::path shipped = IRONCOURSE_SHIPPED_ASSETS;
   TestData data;
-  for (const char* file : {"shared/core/channels.json", "shared/core/variables.json", "shared/systems/Encryption.json",
-                           "shared/systems/Storage.json"}) {
+  for (const char* file : {"shared/core/channels.json", "shared/core/variables.json", "shared/progress/Gifts.json",
+                           "shared/systems/Encryption.json", "shared/systems/Storage.json"}) {
     data.Shared(file, Slurp(shipped / file));
   }
   data.Scene("Game", R"({"objects": [{"name": "App", "components": [{"type": "Dispatcher"},
