@@ -8,7 +8,6 @@
 #include "engine/app/RunReport.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/ObjectLifetime.h"
-#include "game/aim_camera/InputArea.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
 #include "game/core/Variables.h"
@@ -83,13 +82,13 @@ TEST_F(ShippedHints, LevelZerosFirstStopShowsTheAimHintUntilTheFirstDrag) {
   EXPECT_EQ(aim->Hint(), nullptr);
 }
 
-// The finger on the play area, through the engine's input as the mouse would give it: down, then
-// moved to the right over a few frames.
+// The finger as the mouse gives it, through the engine's input: a press on the home page starts
+// the level; at the first stop it goes down on the play area and moves to the right.
 TEST_F(ShippedHints, TheAimHintAtLevelZerosFirstStopGoesAtThePlayersFirstDrag) {
-  if (engine::FindObjectOfType<Brenvik::InputArea>() == nullptr) {
-    engine::Instantiate(*world.Assets().FindTemplate("AimingCanvas"));
-  }
-  Raise("GameplayStart");
+  const engine::Vec2 centre(270.0f, 480.0f);
+  world.StepSeconds(1.0);
+  engine::Input::QueuePointer(1, engine::PointerPhase::Down, centre);
+  engine::Input::QueuePointer(1, engine::PointerPhase::Up, centre);
   auto* stopped = world.Assets().Find<SimpleEvent>("TankStopped");
   for (int frame = 0; frame < 1200 && stopped->TimesRaised() == 0; ++frame) world.StepFrames(1);
   ASSERT_EQ(stopped->TimesRaised(), 1) << "the tank reaches the first stop";
@@ -97,7 +96,6 @@ TEST_F(ShippedHints, TheAimHintAtLevelZerosFirstStopGoesAtThePlayersFirstDrag) {
   ASSERT_NE(aim, nullptr);
   ASSERT_NE(aim->Hint(), nullptr) << "the aim hint shows at the stop";
   world.StepFrames(5);
-  const engine::Vec2 centre(270.0f, 480.0f);
   engine::Input::QueuePointer(1, engine::PointerPhase::Down, centre);
   world.StepFrames(1);
   EXPECT_NE(aim->Hint(), nullptr) << "a press is no aim";
