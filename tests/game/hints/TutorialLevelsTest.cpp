@@ -109,6 +109,17 @@ TEST_F(ShippedHints, TheAimHintAtLevelZerosFirstStopGoesAtThePlayersFirstDrag) {
   EXPECT_EQ(aim->Hint(), nullptr) << "the first drag ends the aim step";
 }
 
+TEST_F(ShippedHints, AHintWaitingForThePlayerGoesWhenTheTankIsDestroyed) {
+  world.StepSeconds(0.5);
+  AimTutorial* aim = engine::FindObjectOfType<AimTutorial>();
+  ASSERT_NE(aim, nullptr);
+  Raise("TankStopped");
+  ASSERT_NE(aim->Hint(), nullptr);
+  EXPECT_TRUE(aim->Hint()->Child(0).ActiveSelf());
+  Raise("TankDestroyed");
+  EXPECT_FALSE(aim->Hint()->Child(0).ActiveSelf()) << "the fail screen comes without it";
+}
+
 TEST_F(ShippedHints, AQuickDoubleKillShowsTheComboAndItsFloatingLine) {
   world.StepSeconds(0.5);
   auto* killed = world.Assets().Find<Vector3Event>("EnemyKilled");
