@@ -20,8 +20,8 @@ namespace Brenvik {
 // one with everything under it; the entry's platforms go one after another along +Z, each placed
 // the previous one's `distance` further on; the end pieces it asks for stand after the last one;
 // the last platform's clear becomes LevelComplete after 2.3 s; the first levels get their tutorial
-// (LevelsData.tutorials, by level number); the sky and fog colour of the
-// entry are put in force. It reports completion at once, also when it could build nothing.
+// (LevelsData.tutorials, by level number); the sky and fog colour of the entry are put in force.
+// It reports completion at once, also when it could build nothing.
 //
 // Faults of an entry (no platform, a template without a Platform, a boss finish that cannot be
 // set up, a missing end piece) are logged as errors naming the level; the rest of it is built.
