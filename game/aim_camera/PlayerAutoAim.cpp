@@ -16,6 +16,13 @@ constexpr float kCoverDistance = 10.0f;
 constexpr float kGlideTime = 0.2f;
 constexpr float kFirstAimDelay = 0.65f;
 
+// An enemy's origin is at its feet, which its cover hides: the crosshair goes to the middle of its
+// body, where the gun's bullets reach it over the cover.
+engine::Vec3 BodyCentre(const engine::Transform& target) {
+  const auto* body = target.Owner().GetComponent<engine::Collider>();
+  return body != nullptr ? target.TransformPoint(body->Center()) : target.Position();
+}
+
 }  // namespace
 
 void PlayerAutoAim::Describe(engine::TypeBuilder<PlayerAutoAim>& type) {
@@ -50,7 +57,7 @@ void PlayerAutoAim::Aim() {
   _target = GetClosestEnemy();
   engine::Camera* camera = MainCamera(_camera);
   if (!_target || camera == nullptr) return;
-  _crosshairController->Move(camera->WorldToScreenPoint(_target->Position()), kGlideTime);
+  _crosshairController->Move(camera->WorldToScreenPoint(BodyCentre(*_target)), kGlideTime);
 }
 
 engine::Transform* PlayerAutoAim::GetClosestEnemy() {

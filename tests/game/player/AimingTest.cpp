@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
@@ -101,6 +102,17 @@ TEST_F(Aiming, AutoAimSkipsEnemiesBehindTheTankOrOffScreenAndTakesTheNextNearest
   const Vec3 ahead = ScreenOf("Ahead");
   EXPECT_NEAR(Normal().Position().x, ahead.x, 0.5f);
   EXPECT_NEAR(Normal().Position().y, ahead.y, 0.5f);
+}
+
+// A soldier stands on his origin, and the cover in front of him hides his feet.
+TEST_F(Aiming, AutoAimPutsTheCrosshairOnTheMiddleOfTheEnemysBodyNotItsFeet) {
+  engine::Transform& ahead = game.Root("Ahead").GetTransform();
+  ahead.Owner().GetComponent<engine::Collider>()->SetCenter(Vec3(0, 0.9f, 0));
+  Normal().SetPosition(Vec3(5, 5, 0));
+  game.world.StepSeconds(0.9);
+  const Vec3 body = camera.WorldToScreenPoint(ahead.Position() + Vec3(0, 0.9f, 0));
+  EXPECT_NEAR(Normal().Position().x, body.x, 0.5f);
+  EXPECT_NEAR(Normal().Position().y, body.y, 0.5f);
 }
 
 TEST_F(Aiming, ATouchCutsTheGlideAndNoAimMovesTheCrosshairWhileAFingerIsDown) {
