@@ -55,6 +55,7 @@ void LevelGenerator::GenerateLevel(int index) {
   engine::Vec3 position(0.0f);
   PlacePlatforms(level, parent, position);
   PlaceEndPieces(level, parent, position);
+  PlaceTutorial(parent);
   if (built_.platforms.empty()) {
     ReportFault("it has no platform to build");
   } else if (Platform* last = built_.platforms.back().Get()) {
@@ -106,6 +107,14 @@ void LevelGenerator::PlaceEndPieces(const Level& level, engine::Transform& paren
       continue;
     }
     engine::Instantiate(*end.piece, position, engine::kIdentityRotation, &parent);
+  }
+}
+
+void LevelGenerator::PlaceTutorial(engine::Transform& parent) {
+  const std::vector<const engine::Template*>& tutorials = _levelsData->tutorials;
+  if (built_.level < 0 || static_cast<std::size_t>(built_.level) >= tutorials.size()) return;
+  if (const engine::Template* tutorial = tutorials[static_cast<std::size_t>(built_.level)]) {
+    engine::Instantiate(*tutorial, engine::Vec3(0.0f), engine::kIdentityRotation, &parent);
   }
 }
 

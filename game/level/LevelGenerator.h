@@ -19,8 +19,9 @@ namespace Brenvik {
 // The system that builds the level for CurrentLevel: a fresh "LevelParent" replaces the previous
 // one with everything under it; the entry's platforms go one after another along +Z, each placed
 // the previous one's `distance` further on; the end pieces it asks for stand after the last one;
-// the last platform's clear becomes LevelComplete after 2.3 s; the sky and fog colour of the
-// entry are put in force. It reports completion at once, also when it could build nothing.
+// the last platform's clear becomes LevelComplete after 2.3 s; the first levels get their tutorial
+// (LevelsData.tutorials, by level number); the sky and fog colour of the entry are put in force.
+// It reports completion at once, also when it could build nothing.
 //
 // Faults of an entry (no platform, a template without a Platform, a boss finish that cannot be
 // set up, a missing end piece) are logged as errors naming the level; the rest of it is built.
@@ -58,6 +59,8 @@ class LevelGenerator final : public Systems::Core::BrenvikSystem, public ISpawna
   engine::Transform& NewLevelParent();
   void PlacePlatforms(const Level& level, engine::Transform& parent, engine::Vec3& position);
   void PlaceEndPieces(const Level& level, engine::Transform& parent, const engine::Vec3& position);
+  // The tutorial of the first levels, by level number.
+  void PlaceTutorial(engine::Transform& parent);
   void SetUpBoss(const Level& level, Platform& lastPlatform);
   void ReportFault(const std::string& fault) const;
 

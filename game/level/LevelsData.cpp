@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Codec.h"
 #include "engine/core/ReadContext.h"
 #include "game/level/Platform.h"
 
 namespace Brenvik {
 
-void LevelsData::Describe(engine::TypeBuilder<LevelsData>& type) { type.Field("levels", &LevelsData::levels); }
+void LevelsData::Describe(engine::TypeBuilder<LevelsData>& type) {
+  type.Field("levels", &LevelsData::levels).Field("tutorials", &LevelsData::tutorials);
+}
 
 void LevelsData::OnLoaded(engine::ReadContext& context, const std::filesystem::path&) {
   for (std::size_t level = 0; level < levels.size(); ++level) {

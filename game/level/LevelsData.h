@@ -18,6 +18,9 @@ class LevelsData final : public engine::SharedAsset {
   void OnLoaded(engine::ReadContext& context, const std::filesystem::path& dataFolder) override;
 
   std::vector<Level> levels;
+  // The tutorial of each of the first levels, by level number (not table entry: a table played
+  // again does not teach again); levels beyond the list have none. Placed under the level parent.
+  std::vector<const engine::Template*> tutorials;
 };
 
 }  // namespace Brenvik
