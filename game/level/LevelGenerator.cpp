@@ -5,6 +5,8 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/ObjectLifetime.h"
+#include "game/bosses/BossEnemy.h"
+#include "game/bosses/FinishPlatform.h"
 #include "game/core/Log.h"
 #include "game/level/LevelParent.h"
 
@@ -121,8 +123,21 @@ void LevelGenerator::SetUpBoss(const Level& level, Platform& lastPlatform) {
     ReportFault("it ends with a boss but names no boss template; it is built without the boss");
     return;
   }
-  ReportFault("it ends with a boss, but its last platform \"" + lastPlatform.Owner().Name() +
-              "\" is no boss finish; it is built without the boss");
+  auto* finish = lastPlatform.GetComponent<FinishPlatform>();
+  if (finish == nullptr || finish->SpawnPoint() == nullptr) {
+    ReportFault("it ends with a boss, but its last platform \"" + lastPlatform.Owner().Name() +
+                "\" is no boss finish; it is built without the boss");
+    return;
+  }
+  if (level.boss->Root().GetComponent<BossEnemy>() == nullptr) {
+    ReportFault("its boss \"" + level.boss->Name() + "\" has no BossEnemy component; it is built without the boss");
+    return;
+  }
+  const engine::Transform& spawn = *finish->SpawnPoint();
+  engine::SceneObject& instance =
+      engine::Instantiate(*level.boss, spawn.Position(), spawn.Rotation(), &lastPlatform.GetTransform());
+  BossEnemy& boss = *instance.GetComponent<BossEnemy>();
+  boss.SetWaypoints(finish->Setup(boss));
 }
 
 void LevelGenerator::ReportFault(const std::string& fault) const {
