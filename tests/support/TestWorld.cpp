@@ -1,9 +1,13 @@
 #include "support/TestWorld.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
-
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/app/EngineModules.h"
 
@@ -12,10 +16,28 @@ namespace {
 
 // Tests never touch the player's data directory: a test that names no folder of its own
 // (AppDataDirectory::Configure) gets one below the build tree. The return notifications, for one,
-// are rewritten whenever the shipped data is enabled.
-[[maybe_unused]] const bool kDataHomeOfTheTests = [] {
-  return ::setenv("XDG_DATA_HOME", IRONCOURSE_TEST_DATA_HOME, 1) == 0;
-}();
+// are rewritten whenever the shipped data is enabled. Each test process has its own, empty at its
+// start and removed at its end: tests run side by side, and one that wins a level or is paid must
+// not hand its save to the next.
+class DataHomeOfTheTests {
+ public:
+  DataHomeOfTheTests() : path_(std::filesystem::path(IRONCOURSE_TEST_DATA_HOME) / std::to_string(::getpid())) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    ::setenv("XDG_DATA_HOME", path_.c_str(), 1);
+  }
+  ~DataHomeOfTheTests() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  DataHomeOfTheTests(const DataHomeOfTheTests&) = delete;
+  DataHomeOfTheTests& operator=(const DataHomeOfTheTests&) = delete;
+
+ private:
+  std::filesystem::path path_;
+};
+
+const DataHomeOfTheTests kDataHomeOfTheTests;
 
 }  // namespace
 
@@ -83,9 +105,7 @@ void TestWorld::StepFrames(int frames) {
   }
 }
 
-void TestWorld::StepSeconds(double seconds) {
-  StepFrames(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6)));
-}
+void TestWorld::StepSeconds(double seconds) { StepFrames(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6))); }
 
 std::string TestWorld::FixturePath(std::string_view relative) {
   return std::string(IRONCOURSE_TEST_FIXTURES) + "/" + std::string(relative);
