@@ -14,6 +14,7 @@ void Level::Describe(engine::TypeBuilder<Level>& type) {
       .Field("hasLevelBoss", &Level::hasLevelBoss)
       .Field("desertEmptyEnd", &Level::desertEmptyEnd)
       .Field("forestEmptyEnd", &Level::forestEmptyEnd)
+      .Field("winterEmptyEnd", &Level::winterEmptyEnd)
       .Field("boss", &Level::boss);
 }
 

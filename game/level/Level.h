@@ -23,6 +23,7 @@ struct Level {
   bool hasLevelBoss = false;
   bool desertEmptyEnd = false;
   bool forestEmptyEnd = false;
+  bool winterEmptyEnd = false;
   const engine::Template* boss = nullptr;
 };
 

@@ -22,6 +22,7 @@ void LevelGenerator::Describe(engine::TypeBuilder<LevelGenerator>& type) {
       .RequiredField("_currentLevel", &LevelGenerator::_currentLevel)
       .Field("_desertEmptyEnd", &LevelGenerator::_desertEmptyEnd)
       .Field("_forestEmptyEnd", &LevelGenerator::_forestEmptyEnd)
+      .Field("_winterEmptyEnd", &LevelGenerator::_winterEmptyEnd)
       .RequiredField("_onLevelComplete", &LevelGenerator::_onLevelComplete);
 }
 
@@ -99,7 +100,9 @@ void LevelGenerator::PlaceEndPieces(const Level& level, engine::Transform& paren
     bool wanted;
     const engine::Template* piece;
     const char* name;
-  } pieces[] = {{level.desertEmptyEnd, _desertEmptyEnd, "desert"}, {level.forestEmptyEnd, _forestEmptyEnd, "forest"}};
+  } pieces[] = {{level.desertEmptyEnd, _desertEmptyEnd, "desert"},
+                {level.forestEmptyEnd, _forestEmptyEnd, "forest"},
+                {level.winterEmptyEnd, _winterEmptyEnd, "winter"}};
   for (const auto& end : pieces) {
     if (!end.wanted) continue;
     if (end.piece == nullptr) {

@@ -68,6 +68,7 @@ class LevelGenerator final : public Systems::Core::BrenvikSystem, public ISpawna
   Systems::Core::ReactiveVariables::IntVariable* _currentLevel = nullptr;
   const engine::Template* _desertEmptyEnd = nullptr;
   const engine::Template* _forestEmptyEnd = nullptr;
+  const engine::Template* _winterEmptyEnd = nullptr;
   Systems::Core::Events::SimpleEvent* _onLevelComplete = nullptr;
 
   BuiltLevel built_;

@@ -73,7 +73,8 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
     world.StepFrames(1);
     EXPECT_EQ(world.Log().Count(engine::LogLevel::Error), 0u) << "level " << index;
     EXPECT_EQ(Built().platforms.size(), level.platforms.size()) << "level " << index;
-    EXPECT_TRUE(level.desertEmptyEnd || level.forestEmptyEnd) << "level " << index << " ends on an end piece";
+    EXPECT_TRUE(level.desertEmptyEnd || level.forestEmptyEnd || level.winterEmptyEnd)
+        << "level " << index << " ends on an end piece";
     for (const engine::Ref<Platform>& platform : Built().platforms) {
       ASSERT_TRUE(platform);
       EXPECT_TRUE(platform->StopTriggerProblem().empty()) << platform->Owner().Name();
