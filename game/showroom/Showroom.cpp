@@ -18,7 +18,8 @@ void ShowroomExhibit::Describe(engine::TypeBuilder<ShowroomExhibit>& type) {
   type.RequiredField("_template", &ShowroomExhibit::_template)
       .RequiredField("_name", &ShowroomExhibit::_name)
       .Field("_description", &ShowroomExhibit::_description)
-      .Field("_scale", &ShowroomExhibit::_scale);
+      .Field("_scale", &ShowroomExhibit::_scale)
+      .Field("_height", &ShowroomExhibit::_height);
 }
 
 void Showroom::Describe(engine::TypeBuilder<Showroom>& type) {
@@ -58,7 +59,7 @@ void Showroom::Show(int index) {
   if (exhibit_) engine::World::Current().Scenes().DestroyImmediate(*exhibit_);
   const ShowroomExhibit& shown = _exhibits[static_cast<std::size_t>(current_)];
   engine::SceneObject& copy = BuildDisplayCopy(shown._template->Root(), *_turntable);
-  copy.GetTransform().SetLocalPosition(engine::Directions::Zero);
+  copy.GetTransform().SetLocalPosition(engine::Vec3{0.0f, shown._height, 0.0f});
   copy.GetTransform().SetLocalRotation(engine::kIdentityRotation);
   copy.GetTransform().SetLocalScale(engine::Vec3{shown._scale, shown._scale, shown._scale});
   exhibit_ = &copy;
