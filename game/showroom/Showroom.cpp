@@ -7,7 +7,6 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/SceneCodecs.h"
 #include "game/core/Log.h"
 #include "game/showroom/DisplayCopy.h"

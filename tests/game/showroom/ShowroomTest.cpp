@@ -95,9 +95,9 @@ TEST_F(ShippedShowroom, ShowsEveryExhibitInTurnInertAndWithoutAWordInTheLog) {
 }
 
 TEST_F(ShippedShowroom, TheTurntableTurns) {
-  const engine::Quat before = Find("Stage/Turntable/Exhibit Stand").GetTransform().Rotation();
+  const engine::Quat before = Stand().Rotation();
   world.StepSeconds(1.0);
-  const engine::Quat after = Find("Stage/Turntable/Exhibit Stand").GetTransform().Rotation();
+  const engine::Quat after = Stand().Rotation();
   EXPECT_LT(std::abs(before.w * after.w + before.x * after.x + before.y * after.y + before.z * after.z), 0.999f);
 }
 
