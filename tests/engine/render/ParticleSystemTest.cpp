@@ -233,9 +233,10 @@ TEST(ParticleSystem, AttractedParticlesFlyFreelyUntilTheirStartThenArriveAsTheyD
 }
 
 TEST(ParticleSystem, TheShowcasesPuffOfSmokeRemovesItselfOnceItIsOver) {
+  constexpr int kEngineSandboxScene = 8;
   TestWorld world;
   for (const engine::DataError& error : world.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
-  world.Start(1);
+  world.Start(kEngineSandboxScene);
   engine::Ref<engine::SceneObject> found;
   for (engine::SceneObject* root : world.Scenes().ActiveScene().Roots()) {
     if (root->Name() == "Puff") found = root;

@@ -37,6 +37,9 @@ class TemporaryFolder {
   fs::path path_;
 };
 
+// The engine's sandbox, last in the scene list.
+constexpr int kEngineSandboxScene = 8;
+
 // Runs the game headless on a scene for 60 frames and returns its last frame.
 Image Screenshot(int scene, const TemporaryFolder& folder) {
   const fs::path picture = folder.Path() / ("scene" + std::to_string(scene) + ".png");
@@ -74,7 +77,7 @@ class ShowcaseLayout {
  public:
   ShowcaseLayout() {
     for (const engine::DataError& error : world_.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
-    world_.Start(1);
+    world_.Start(kEngineSandboxScene);
   }
 
   Vec2 ScreenOf(const Vec3& world) const {
@@ -109,7 +112,7 @@ TEST(Screenshot, TheGamesFirstSceneIsAPortraitPicture) {
 
 TEST(Screenshot, TheShowcaseShowsSkyFogPrimitivesParticlesARopeAndText) {
   const TemporaryFolder folder;
-  const Image picture = Screenshot(1, folder);
+  const Image picture = Screenshot(kEngineSandboxScene, folder);
   const ShowcaseLayout layout;
   ASSERT_EQ(picture.Width(), 540);
 
