@@ -9,14 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "bench/ShippedBattlefield.h"
 #include "bench/ThreadClock.h"
-#include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
-#include "engine/core/LogSink.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/ObjectLifetime.h"
-#include "engine/scene/TagsAndLayers.h"
 #include "game/vehicles/ExplosiveObject.h"
 
 namespace {
@@ -43,18 +40,8 @@ IRONCOURSE_TYPE(Detonator, engine::Component);
 class BarrelYard {
  public:
   BarrelYard() {
-    engine::LogSink::SetConsoleEnabled(false);
-    engine::AddEngineModules(world_, {.headless = true});
-    for (const auto& error : world_.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) {
-      engine::LogSink::Error(error.what());
-    }
-    world_.Assets().EnableAssets();
-    engine::SceneObject& ground = engine::SceneObject::Create("Ground");
-    ground.SetLayer(engine::TagsAndLayers::Instance().NameToLayer("Ground"));
-    engine::BoxCollider& floor = ground.AddComponent<engine::BoxCollider>();
-    floor.SetCenter({0, -0.5f, 0});
-    floor.SetSize({60, 1, 60});
-    detonator_ = &ground.AddComponent<Detonator>();
+    bench_support::LoadShippedGame(world_);
+    detonator_ = &bench_support::MakeGround({0, 0, 0}, {60, 1, 60}).AddComponent<Detonator>();
     Frame();
   }
 

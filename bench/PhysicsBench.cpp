@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/app/EngineModules.h"
-#include "engine/core/Time.h"
 #include "engine/app/World.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
@@ -87,7 +87,8 @@ class LayerScene {
 
   void Step() { physics_->FixedStep(); }
   int AwakeBodies() const {
-    return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](const Rigidbody* body) { return !body->IsSleeping(); }));
+    return static_cast<int>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const Rigidbody* body) { return !body->IsSleeping(); }));
   }
 
  private:
@@ -128,7 +129,8 @@ class BareScene {
   void Step() { bullet_.Step(kStep); }
   btDiscreteDynamicsWorld& World() { return *bullet_.world; }
   int AwakeBodies() const {
-    return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](const btRigidBody* body) { return body->isActive(); }));
+    return static_cast<int>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const btRigidBody* body) { return body->isActive(); }));
   }
 
  private:

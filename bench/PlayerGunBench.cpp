@@ -6,11 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ShippedBattlefield.h"
 #include "bench/ThreadClock.h"
-#include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
-#include "engine/core/LogSink.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/scene/TagsAndLayers.h"
@@ -26,15 +24,8 @@ constexpr int kWarmUpFrames = 30;
 class PlatformFight {
  public:
   PlatformFight() {
-    engine::LogSink::SetConsoleEnabled(false);
-    engine::AddEngineModules(world_, {.headless = true});
-    for (const auto& error : world_.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) engine::LogSink::Error(error.what());
-    world_.Assets().EnableAssets();
-    engine::SceneObject& ground = engine::SceneObject::Create("Ground");
-    ground.SetLayer(engine::TagsAndLayers::Instance().NameToLayer("Ground"));
-    engine::BoxCollider& floor = ground.AddComponent<engine::BoxCollider>();
-    floor.SetCenter({0, -0.5f, 0});
-    floor.SetSize({60, 1, 80});
+    bench_support::LoadShippedGame(world_);
+    bench_support::MakeGround({0, 0, 0}, {60, 1, 80});
     bullet_ = world_.Assets().FindTemplate("Tracer");
     PlaceSoldiers();
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();

@@ -33,10 +33,9 @@ constexpr int kColumns = 50;
 constexpr int kRows = 40;
 constexpr int kParticles = 500;
 // Half the shapes are boxes; the rest are round.
-constexpr std::array<e::PrimitiveType, 8> kShapeMix{e::PrimitiveType::Cube,     e::PrimitiveType::Cylinder,
-                                                    e::PrimitiveType::Cube,     e::PrimitiveType::Sphere,
-                                                    e::PrimitiveType::Cube,     e::PrimitiveType::Cylinder,
-                                                    e::PrimitiveType::Cube,     e::PrimitiveType::Capsule};
+constexpr std::array<e::PrimitiveType, 8> kShapeMix{
+    e::PrimitiveType::Cube, e::PrimitiveType::Cylinder, e::PrimitiveType::Cube, e::PrimitiveType::Sphere,
+    e::PrimitiveType::Cube, e::PrimitiveType::Cylinder, e::PrimitiveType::Cube, e::PrimitiveType::Capsule};
 
 struct Looks {
   std::array<std::unique_ptr<e::Material>, 4> paints;

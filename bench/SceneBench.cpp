@@ -33,7 +33,8 @@ const engine::Template& SoldierTemplate(engine::World& world) {
       "components": [{"type": "Marker"}, {"type": "Marker"}, {"type": "Target"}],
       "children": [{"name": "Body", "components": [{"type": "Marker"}]},
                    {"name": "Gun", "transform": {"position": [0, 1, 0.5]}, "components": [{"type": "Marker"}]}]
-    })", "Soldier")));
+    })",
+                                                                                                  "Soldier")));
   world.Assets().Load(std::move(sources));
   world.Assets().EnableAssets();
   return *world.Assets().FindTemplate("Soldier");

@@ -1,9 +1,9 @@
 // 10,000 timed routines waiting on seconds, and 10,000 resumed every frame.
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <cstdint>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/schedule/Scheduler.h"
 #include "engine/schedule/Waits.h"

@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/ShippedBattlefield.h"
 #include "bench/ThreadClock.h"
 #include "engine/anim/Animator.h"
-#include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
-#include "engine/core/LogSink.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectLifetime.h"
-#include "engine/scene/TagsAndLayers.h"
 #include "game/enemies/Soldier.h"
 #include "game/enemies/SoldierDie.h"
 
@@ -34,15 +31,8 @@ const std::vector<std::string> kKinds{"Rifleman", "Grenadier", "BottleThrower", 
 class Battlefield {
  public:
   explicit Battlefield(int soldiers) {
-    engine::LogSink::SetConsoleEnabled(false);
-    engine::AddEngineModules(world_, {.headless = true});
-    for (const auto& error : world_.Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) engine::LogSink::Error(error.what());
-    world_.Assets().EnableAssets();
-    engine::SceneObject& ground = engine::SceneObject::Create("Ground");
-    ground.SetLayer(engine::TagsAndLayers::Instance().NameToLayer("Ground"));
-    engine::BoxCollider& floor = ground.AddComponent<engine::BoxCollider>();
-    floor.SetCenter({0, -0.5f, 20});
-    floor.SetSize({80, 1, 80});
+    bench_support::LoadShippedGame(world_);
+    bench_support::MakeGround({0, 0, 20}, {80, 1, 80});
     engine::SceneObject& camera = engine::SceneObject::Create("Main Camera");
     camera.SetTag("MainCamera");
     camera.GetTransform().SetPosition({0, 4, -6});
