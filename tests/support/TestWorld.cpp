@@ -41,6 +41,19 @@ const DataHomeOfTheTests kDataHomeOfTheTests;
 
 }  // namespace
 
+engine::SceneObject* TestWorld::FindInScene(const std::string& path) {
+  engine::Scene& scene = world_.Scenes().ActiveScene();
+  for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+    const std::string root = scene.Root(i).Name();
+    if (path == root) return &scene.Root(i);
+    if (path.rfind(root + "/", 0) != 0) continue;
+    if (engine::Transform* found = scene.Root(i).GetTransform().Find(path.substr(root.size() + 1))) {
+      return &found->Owner();
+    }
+  }
+  return nullptr;
+}
+
 TestData& TestData::Project(std::string_view json) {
   sources_.project = engine::ParseJson(json, "project.json");
   return *this;

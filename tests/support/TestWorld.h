@@ -8,6 +8,7 @@
 #include "engine/app/EngineModules.h"
 #include "engine/app/World.h"
 #include "engine/core/LogSink.h"
+#include "engine/scene/SceneObject.h"
 
 namespace testing_support {
 
@@ -54,6 +55,8 @@ class TestWorld {
   engine::AssetDatabase& Assets() { return world_.Assets(); }
   engine::SceneRuntime& Scenes() { return world_.Scenes(); }
   engine::LogCapture& Log() { return log_; }
+  // The object at `path` in the active scene ("Root/Child/Grandchild"), or null.
+  engine::SceneObject* FindInScene(const std::string& path);
 
   static std::string FixturePath(std::string_view relative);
 

@@ -88,18 +88,7 @@ class BossFight : public testing::Test {
     }));
   }
 
-  SceneObject* Lookup(const std::string& path) {
-    engine::Scene& scene = world.Scenes().ActiveScene();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-      const std::string root = scene.Root(i).Name();
-      if (path == root) return &scene.Root(i);
-      if (path.rfind(root + "/", 0) != 0) continue;
-      if (engine::Transform* found = scene.Root(i).GetTransform().Find(path.substr(root.size() + 1))) {
-        return &found->Owner();
-      }
-    }
-    return nullptr;
-  }
+  SceneObject* Lookup(const std::string& path) { return world.FindInScene(path); }
   SceneObject& Find(const std::string& path) {
     if (SceneObject* found = Lookup(path)) return *found;
     throw std::runtime_error("nothing at " + path);

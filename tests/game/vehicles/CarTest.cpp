@@ -102,18 +102,7 @@ class Cars : public testing::Test {
       ++shakes;
     }));
   }
-  SceneObject* Find(const std::string& path) {
-    engine::Scene& scene = world.Scenes().ActiveScene();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-      const std::string root = scene.Root(i).Name();
-      if (path == root) return &scene.Root(i);
-      if (path.rfind(root + "/", 0) != 0) continue;
-      if (engine::Transform* found = scene.Root(i).GetTransform().Find(path.substr(root.size() + 1))) {
-        return &found->Owner();
-      }
-    }
-    return nullptr;
-  }
+  SceneObject* Find(const std::string& path) { return world.FindInScene(path); }
   SceneObject& Car() { return *Find("Car"); }
   CarMove& Move() { return *Car().GetComponent<CarMove>(); }
   CarController& Controller() { return *Find("Car/Body")->GetComponent<CarController>(); }

@@ -90,15 +90,7 @@ class EnemyTanks : public testing::Test {
     world.Load(EnemyTankData(tank, move)).Start();
   }
   SceneObject& Find(const std::string& path) {
-    engine::Scene& scene = world.Scenes().ActiveScene();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-      const std::string root = scene.Root(i).Name();
-      if (path == root) return scene.Root(i);
-      if (path.rfind(root + "/", 0) != 0) continue;
-      if (engine::Transform* found = scene.Root(i).GetTransform().Find(path.substr(root.size() + 1))) {
-        return found->Owner();
-      }
-    }
+    if (SceneObject* found = world.FindInScene(path)) return *found;
     throw std::runtime_error("nothing at " + path);
   }
   bool Exists(const std::string& path) {
