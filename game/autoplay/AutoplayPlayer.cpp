@@ -11,9 +11,11 @@
 #include "engine/ui/Graphic.h"
 #include "game/aim_camera/CrosshairController.h"
 #include "game/aim_camera/InputArea.h"
+#include "game/aim_camera/ZoomCrosshair.h"
 #include "game/screens/UIButton_Continue.h"
 #include "game/screens/UIButton_Restart.h"
 #include "game/screens/UIHomepageBackground.h"
+#include "game/screens/UIZoomButton.h"
 
 namespace Brenvik::Autoplay {
 namespace {
@@ -24,8 +26,16 @@ constexpr double kLookInterval = 0.1;
 constexpr double kScreenSettle = 0.5;
 // A tap that changed nothing is tried again after this long.
 constexpr double kTapAgain = 1.0;
-// Closer than this (pixels) is on target.
+// Closer than this (pixels) is on target; a missile goes once the scope is this close.
 constexpr float kOnTarget = 0.5f;
+constexpr float kSteadyEnough = 3.0f;
+// A missile bursts where the aim meets something within 15 units of the camera, else 20 units
+// along the aim; its blast reaches 3.5 units further (world units).
+constexpr float kMissileReach = 23.5f;
+// The zoom shows within this long of the button's tap, or the tap went astray.
+constexpr double kZoomWait = 1.0;
+// The longest it aims through the scope before it lets go.
+constexpr double kScopeTime = 2.5;
 
 CrosshairController& FindCrosshair(engine::AssetDatabase& assets) {
   for (engine::SharedAsset* asset : assets.Assets()) {
@@ -56,7 +66,10 @@ void AutoplayPlayer::EndFrame() {
       screenSince_ = now;
     }
     if (screen_ != Screen::Play && screen_ != Screen::None && control) PressScreenControl(screen_, *control, now);
-    if (screen_ == Screen::Play && CrosshairShown()) ChooseTarget(now);
+    if (screen_ == Screen::Play && CrosshairShown() && hands_ == Hands::Firing) {
+      ChooseTarget(now);
+      Zoom(now);
+    }
   }
   if (screen_ == Screen::Play) Play(now, frameTime);
 }
@@ -72,17 +85,53 @@ AutoplayPlayer::Screen AutoplayPlayer::LookAtScreen(std::optional<engine::Vec2>&
 void AutoplayPlayer::PressScreenControl(Screen /*screen*/, const engine::Vec2& control, double now) {
   finger_.Up();
   target_.reset();
+  hands_ = Hands::Firing;
   if (now - screenSince_ < kScreenSettle + skill_.reactionSeconds || now - lastTap_ < kTapAgain) return;
   finger_.Tap(control);
   lastTap_ = now;
 }
 
 void AutoplayPlayer::Play(double now, float frameTime) {
+  if (hands_ == Hands::Zooming) {
+    if (!ZoomedIn()) {
+      if (now - handsSince_ > kZoomWait) hands_ = Hands::Firing;
+      return;
+    }
+    hands_ = Hands::Scoping;
+    handsSince_ = now;
+  }
   if (!finger_.Held()) {
     if (const auto point = PlayAreaPoint()) finger_.Down(*point);
     return;
   }
-  if (CrosshairShown()) Aim(now, frameTime);
+  if (!CrosshairShown()) return;
+  const bool onTarget = Aim(now, frameTime);
+  // Lifting the finger from the scope launches the missile.
+  if (hands_ == Hands::Scoping && (onTarget || !target_ || now - handsSince_ > kScopeTime || !ZoomedIn())) {
+    finger_.Up();
+    hands_ = Hands::Firing;
+  }
+}
+
+void AutoplayPlayer::Zoom(double now) {
+  if (!skill_.usesMissiles || !target_ || !target_->WorthAMissile() || target_->depth > kMissileReach || now < aimFrom_)
+    return;
+  for (UIZoomButton* button : engine::World::Current().Scenes().FindObjectsOfType<UIZoomButton>()) {
+    if (!button->IsActiveAndEnabled() || !button->CanZoomIn()) continue;
+    const auto point = BotEyes::PressablePoint(button->Owner());
+    if (!point) continue;
+    finger_.Up();
+    finger_.Tap(*point);
+    hands_ = Hands::Zooming;
+    handsSince_ = now;
+    return;
+  }
+}
+
+bool AutoplayPlayer::ZoomedIn() const {
+  const engine::Transform* crosshair = crosshair_->GetCrosshair();
+  return crosshair != nullptr && crosshair->Owner().ActiveInHierarchy() &&
+         crosshair->GetComponent<ZoomCrosshair>() != nullptr;
 }
 
 void AutoplayPlayer::ChooseTarget(double now) {
@@ -116,21 +165,22 @@ void AutoplayPlayer::ChooseTarget(double now) {
   aimFrom_ = now + skill_.reactionSeconds;
 }
 
-void AutoplayPlayer::Aim(double now, float frameTime) {
-  if (!target_ || now < aimFrom_) return;
+bool AutoplayPlayer::Aim(double now, float frameTime) {
+  if (!target_ || now < aimFrom_) return false;
   const auto point = BotEyes::Track(*target_);
   if (!point) {
     target_.reset();
-    return;
+    return false;
   }
   const engine::Vec2 wanted = *point + aimOffset_ - CrosshairPoint();
   const float distance = glm::length(wanted);
-  if (distance < kOnTarget) return;
+  if (distance < kOnTarget) return true;
   const float reach = skill_.dragSpeed * frameTime;
   const engine::Vec2 step = distance > reach ? wanted * (reach / distance) : wanted;
   const engine::Vec2 taken = finger_.DragBy(step);
   // Pinned at the screen's edge: lift and press again where the crosshair is.
-  if (glm::length(taken) < 0.5f * glm::length(step)) finger_.Up();
+  if (glm::length(taken) < 0.5f * glm::length(step) && hands_ == Hands::Firing) finger_.Up();
+  return distance <= kSteadyEnough;
 }
 
 std::optional<engine::Vec2> AutoplayPlayer::PlayAreaPoint() const {

@@ -36,12 +36,18 @@ class AutoplayPlayer final : public engine::EngineModule {
  private:
   // The screens it tells apart by the control a press would reach.
   enum class Screen { None, Home, Win, Fail, Play };
+  // What its hands do at a platform: hold fire, wait for the zoom it tapped, aim the scope.
+  enum class Hands { Firing, Zooming, Scoping };
 
   Screen LookAtScreen(std::optional<engine::Vec2>& control) const;
   void PressScreenControl(Screen screen, const engine::Vec2& control, double now);
   void Play(double now, float frameTime);
   void ChooseTarget(double now);
-  void Aim(double now, float frameTime);
+  // Drags the crosshair towards the target; true once it is steady on it.
+  bool Aim(double now, float frameTime);
+  // Taps the zoom button when the target is worth a missile within its reach.
+  void Zoom(double now);
+  bool ZoomedIn() const;
   // Where a press reaches the play area: on the crosshair when it can, so the finger follows it.
   std::optional<engine::Vec2> PlayAreaPoint() const;
   engine::Vec2 CrosshairPoint() const;
@@ -62,6 +68,8 @@ class AutoplayPlayer final : public engine::EngineModule {
   std::optional<ScreenTarget> target_;
   engine::Vec2 aimOffset_{0.0f};
   double aimFrom_ = 0.0;
+  Hands hands_ = Hands::Firing;
+  double handsSince_ = 0.0;
 };
 
 }  // namespace Brenvik::Autoplay
