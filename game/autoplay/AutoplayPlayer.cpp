@@ -141,13 +141,13 @@ void AutoplayPlayer::ChooseTarget(double now) {
   if (target_) {
     const auto still = std::find_if(inView_.begin(), inView_.end(),
                                     [&](const ScreenTarget& seen) { return seen.body == target_->body; });
-    if (still != inView_.end() && inView_.front().kind >= still->kind) return;
+    if (still != inView_.end() && inView_.front().Urgency() >= still->Urgency()) return;
   }
   const engine::Vec2 crosshair = CrosshairPoint();
   const ScreenTarget* chosen = nullptr;
   if (dice_.Chance(skill_.threatSense)) {
     for (const ScreenTarget& seen : inView_) {
-      if (seen.kind != inView_.front().kind) break;
+      if (seen.Urgency() != inView_.front().Urgency()) break;
       if (chosen == nullptr ||
           glm::distance(seen.screenPoint, crosshair) < glm::distance(chosen->screenPoint, crosshair))
         chosen = &seen;

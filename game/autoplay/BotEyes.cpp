@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -41,8 +43,10 @@ bool Standing(const ScreenTarget& target) {
   return !static_cast<ExplosiveObject*>(body)->Exploded();
 }
 
-// A soldier is aimed at the chest, which shows over the cover that hides his legs.
+// A soldier is aimed at the chest, which shows over the cover that hides his legs, or else at
+// his head.
 constexpr float kChestAboveMiddle = 0.45f;
+constexpr float kHeadAboveChest = 0.4f;
 
 // The middle of the body: its collider's centre, else its origin.
 engine::Vec3 AimPointOf(const engine::Component& body, TargetKind kind) {
@@ -52,14 +56,47 @@ engine::Vec3 AimPointOf(const engine::Component& body, TargetKind kind) {
   return point;
 }
 
+// What the camera's line to a point passes through without being stopped: the tank, bullets,
+// projectiles, bodies, debris, trigger volumes.
+engine::LayerMask SightBlockers() {
+  return {engine::LayerMask::Everything().value &
+          ~engine::LayerMask::GetMask({"Ignore Raycast", "UI", "Player", "PlayerProjectile", "Projectile", "Ragdoll",
+                                       "Debris", "PlayerSensor"})
+               .value};
+}
+
+// Whether the camera's line to the target's aimed point meets the target first.
+bool InSight(const engine::Camera& camera, const ScreenTarget& target) {
+  const engine::Transform& body = target.body->GetTransform();
+  const engine::Vec3 eye = camera.GetTransform().Position();
+  const engine::Vec3 line = body.TransformPoint(target.localAimPoint) - eye;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(eye, line, hit, glm::length(line) + 0.5f, SightBlockers(),
+                                engine::QueryTriggerInteraction::Ignore))
+    return true;
+  return hit.transform->IsChildOf(body) || body.IsChildOf(*hit.transform);
+}
+
 std::optional<ScreenTarget> Seen(TargetKind kind, engine::Component& body) {
   ScreenTarget target{
       .kind = kind, .body = engine::Ref<engine::Component>(&body), .localAimPoint = AimPointOf(body, kind)};
-  const auto point = BotEyes::Track(target);
-  if (!point) return std::nullopt;
-  target.screenPoint = *point;
-  const engine::Camera* camera = engine::Camera::Main();
-  target.depth = camera->WorldToScreenPoint(body.GetTransform().TransformPoint(target.localAimPoint)).z;
+  if (!BotEyes::Track(target)) return std::nullopt;
+  const engine::Camera& camera = *engine::Camera::Main();
+  if (kind != TargetKind::Projectile) {
+    target.hidden = !InSight(camera, target);
+    const bool soldier = kind == TargetKind::Gunman || kind == TargetKind::Soldier;
+    if (target.hidden && soldier) {
+      ScreenTarget head = target;
+      head.localAimPoint.y += kHeadAboveChest;
+      if (BotEyes::Track(head) && InSight(camera, head)) {
+        target = head;
+        target.hidden = false;
+      }
+    }
+  }
+  const engine::Vec3 seen = camera.WorldToScreenPoint(body.GetTransform().TransformPoint(target.localAimPoint));
+  target.screenPoint = engine::Vec2(seen);
+  target.depth = seen.z;
   return target;
 }
 
@@ -130,8 +167,9 @@ std::vector<ScreenTarget> BotEyes::Look() {
       continue;
     if (const auto target = Seen(kind, *explosive)) seen.push_back(*target);
   }
+  // What the gun can reach first, the most pressing kind first.
   std::stable_sort(seen.begin(), seen.end(),
-                   [](const ScreenTarget& a, const ScreenTarget& b) { return a.kind < b.kind; });
+                   [](const ScreenTarget& a, const ScreenTarget& b) { return a.Urgency() < b.Urgency(); });
   return seen;
 }
 

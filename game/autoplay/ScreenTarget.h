@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
@@ -23,6 +24,11 @@ struct ScreenTarget {
   engine::Vec2 screenPoint{0.0f};
   // Distance from the camera, world units.
   float depth = 0.0f;
+  // Something else stands between the camera and the aimed point (cover): bullets would meet it.
+  bool hidden = false;
+
+  // Lower is more pressing: what the gun reaches before what hides behind cover, then by kind.
+  std::pair<bool, TargetKind> Urgency() const { return {hidden, kind}; }
 
   // Worth a missile: it takes many bullets (vehicles, helicopters, boss parts) or brings down a
   // group (a barrel among soldiers).
