@@ -74,7 +74,7 @@ bool InSight(const engine::Camera& camera, const ScreenTarget& target) {
   if (!engine::Physics::Raycast(eye, line, hit, glm::length(line) + 0.5f, SightBlockers(),
                                 engine::QueryTriggerInteraction::Ignore))
     return true;
-  return hit.transform->IsChildOf(body) || body.IsChildOf(*hit.transform);
+  return hit.transform->IsChildOf(body);
 }
 
 std::optional<ScreenTarget> Seen(TargetKind kind, engine::Component& body) {
