@@ -137,32 +137,40 @@ bool AutoplayPlayer::ZoomedIn() const {
 void AutoplayPlayer::ChooseTarget(double now) {
   inView_ = eyes_.Look();
   if (inView_.empty()) return;
-  // The target in hand is kept while it is still in view and nothing more pressing came up.
+  // The target in hand is kept while it is still in view, unless something more pressing came up
+  // and it notices (a careless player keeps shooting at what he started on).
+  bool noticed = false;
   if (target_) {
     const auto still = std::find_if(inView_.begin(), inView_.end(),
                                     [&](const ScreenTarget& seen) { return seen.body == target_->body; });
-    if (still != inView_.end() && inView_.front().Urgency() >= still->Urgency()) return;
-  }
-  const engine::Vec2 crosshair = CrosshairPoint();
-  const ScreenTarget* chosen = nullptr;
-  if (dice_.Chance(skill_.threatSense)) {
-    for (const ScreenTarget& seen : inView_) {
-      if (seen.Urgency() != inView_.front().Urgency()) break;
-      if (chosen == nullptr ||
-          glm::distance(seen.screenPoint, crosshair) < glm::distance(chosen->screenPoint, crosshair))
-        chosen = &seen;
+    if (still != inView_.end()) {
+      if (inView_.front().Urgency() >= still->Urgency() || !dice_.Chance(skill_.threatSense)) return;
+      noticed = true;
     }
-  } else {
-    const auto pick = static_cast<std::size_t>(dice_.Value() * static_cast<float>(inView_.size()));
-    chosen = &inView_[std::min(pick, inView_.size() - 1)];
   }
-  const bool sameBody = target_ && target_->body == chosen->body;
-  target_ = *chosen;
+  const ScreenTarget& chosen = noticed || dice_.Chance(skill_.threatSense) ? MostPressing() : AnyInView();
+  const bool sameBody = target_ && target_->body == chosen.body;
+  target_ = chosen;
   if (sameBody) return;
   const float angle = dice_.Range(0.0f, 6.2831853f);
   const float radius = skill_.aimErrorPixels * std::sqrt(dice_.Value());
   aimOffset_ = radius * engine::Vec2(std::cos(angle), std::sin(angle));
   aimFrom_ = now + skill_.reactionSeconds;
+}
+
+const ScreenTarget& AutoplayPlayer::MostPressing() const {
+  const engine::Vec2 crosshair = CrosshairPoint();
+  const ScreenTarget* chosen = &inView_.front();
+  for (const ScreenTarget& seen : inView_) {
+    if (seen.Urgency() != inView_.front().Urgency()) break;
+    if (glm::distance(seen.screenPoint, crosshair) < glm::distance(chosen->screenPoint, crosshair)) chosen = &seen;
+  }
+  return *chosen;
+}
+
+const ScreenTarget& AutoplayPlayer::AnyInView() {
+  const auto pick = static_cast<std::size_t>(dice_.Value() * static_cast<float>(inView_.size()));
+  return inView_[std::min(pick, inView_.size() - 1)];
 }
 
 bool AutoplayPlayer::Aim(double now, float frameTime) {
@@ -172,6 +180,8 @@ bool AutoplayPlayer::Aim(double now, float frameTime) {
     target_.reset();
     return false;
   }
+  // Watching its tracers it walks the aim in onto the middle.
+  aimOffset_ *= std::exp(-frameTime / skill_.aimCorrectionSeconds);
   const engine::Vec2 wanted = *point + aimOffset_ - CrosshairPoint();
   const float distance = glm::length(wanted);
   if (distance < kOnTarget) return true;

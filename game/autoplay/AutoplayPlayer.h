@@ -43,6 +43,9 @@ class AutoplayPlayer final : public engine::EngineModule {
   void PressScreenControl(Screen screen, const engine::Vec2& control, double now);
   void Play(double now, float frameTime);
   void ChooseTarget(double now);
+  // The most pressing kind's target nearest the crosshair, and any one at random.
+  const ScreenTarget& MostPressing() const;
+  const ScreenTarget& AnyInView();
   // Drags the crosshair towards the target; true once it is steady on it.
   bool Aim(double now, float frameTime);
   // Taps the zoom button when the target is worth a missile within its reach.

@@ -9,6 +9,7 @@ BotSkill BotSkill::At(float skill) {
   const float lack = 1.0f - x;
   return {.reactionSeconds = 0.12f + 0.7f * lack,
           .aimErrorPixels = 3.0f + 45.0f * lack,
+          .aimCorrectionSeconds = 0.25f + 2.75f * lack,
           .dragSpeed = 500.0f + 2500.0f * x,
           .threatSense = x,
           .usesMissiles = x >= 0.5f};
