@@ -19,6 +19,7 @@ void Limiter::Process(std::span<float> frames) {
     const float peak = std::max(std::fabs(frames[i]), std::fabs(frames[i + 1]));
     gain_ = gain_ > kFullGain ? 1.0f : 1.0f - (1.0f - gain_) * recovery_;
     if (peak * gain_ > kCeiling) gain_ = kCeiling / peak;
+    if (gain_ < 1.0f) ++limitedFrames_;
     frames[i] *= gain_;
     frames[i + 1] *= gain_;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace engine {
@@ -16,10 +17,14 @@ class Limiter {
   // Interleaved stereo, in place.
   void Process(std::span<float> frames);
   float Gain() const { return gain_; }
+  // Frames processed with a gain below 1, from the drop until the gain is back: how often the
+  // mix was too loud (a well mixed game keeps this rare).
+  std::uint64_t LimitedFrames() const { return limitedFrames_; }
 
  private:
   float recovery_;  // how much of the distance to full gain remains after one frame
   float gain_ = 1.0f;
+  std::uint64_t limitedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -176,6 +176,8 @@ void SoftwareMixer::Mix(std::span<float> frames) {
   for (Voice& voice : voices_) {
     if (voice.state == State::Playing || voice.state == State::FadingOut) Render(voice, frames.size() / 2, frames);
   }
+  for (const float sample : frames) peak_ = std::max(peak_, std::fabs(sample));
+  mixedFrames_ += frames.size() / 2;
   limiter_.Process(frames);
 }
 

@@ -56,6 +56,13 @@ class SoftwareMixer {
 
   // Overwrites `frames` (interleaved stereo) with the next block of the mix.
   void Mix(std::span<float> frames);
+  // What the mix has been like so far: the frames mixed, the frames the limiter turned down, and
+  // the loudest sample of the sum before the limiter (above Limiter::kCeiling: it acted). All 0
+  // for sound that was only moved on (`Advance`).
+  std::uint64_t MixedFrames() const { return mixedFrames_; }
+  std::uint64_t LimitedFrames() const { return limiter_.LimitedFrames(); }
+  float Peak() const { return peak_; }
+
   // Moves every voice on by `frames` as a mix of that many would (positions, ends, fades), without
   // reading a sample: for sound that nobody hears.
   void Advance(std::size_t frames);
@@ -80,6 +87,8 @@ class SoftwareMixer {
   std::vector<Voice> voices_;
   std::vector<std::uint32_t> freeSlots_;
   Limiter limiter_;
+  std::uint64_t mixedFrames_ = 0;
+  float peak_ = 0.0f;
 };
 
 }  // namespace engine

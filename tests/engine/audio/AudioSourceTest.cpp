@@ -179,6 +179,20 @@ TEST(AudioSourceTest, SoundsNeverClipHoweverManyPlay) {
   const auto& mix = stage.Recording().Interleaved();
   EXPECT_LE(Peak(mix), 0.8915f);
   EXPECT_GT(Peak(mix), 0.85f);
+  const engine::SoftwareMixer& mixer = engine::AudioModule::Current()->Mixer();
+  EXPECT_NEAR(mixer.Peak(), 64 * 0.5f, 0.01f) << "the sum before the limiter";
+  EXPECT_EQ(mixer.MixedFrames(), 22050u);
+  EXPECT_GT(mixer.LimitedFrames(), 20000u) << "the tone's crests all pass the ceiling";
+  EXPECT_LE(mixer.LimitedFrames(), mixer.MixedFrames());
+}
+
+TEST(AudioSourceTest, TheLimiterCountsOnlyTheFramesItTurnsDown) {
+  ToneStage stage;
+  stage.MakeSource().Play();
+  stage.Step(60);
+  const engine::SoftwareMixer& mixer = engine::AudioModule::Current()->Mixer();
+  EXPECT_EQ(mixer.LimitedFrames(), 0u);
+  EXPECT_NEAR(mixer.Peak(), 0.5f, 1e-3f);
 }
 
 TEST(AudioSourceDataTest, PlaysOnAwakeFromSceneData) {
