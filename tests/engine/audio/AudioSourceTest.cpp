@@ -186,13 +186,26 @@ TEST(AudioSourceTest, SoundsNeverClipHoweverManyPlay) {
   EXPECT_LE(mixer.LimitedFrames(), mixer.MixedFrames());
 }
 
-TEST(AudioSourceTest, TheLimiterCountsOnlyTheFramesItTurnsDown) {
+// After a loud passage the gain comes back all the way: a later quiet sound is not turned down
+// (nor counted) at all.
+TEST(AudioSourceTest, TheLimiterLetsGoOfQuietSoundAfterALoudPassage) {
   ToneStage stage;
   stage.MakeSource().Play();
   stage.Step(60);
   const engine::SoftwareMixer& mixer = engine::AudioModule::Current()->Mixer();
   EXPECT_EQ(mixer.LimitedFrames(), 0u);
   EXPECT_NEAR(mixer.Peak(), 0.5f, 1e-3f);
+  const std::vector<float> alone = stage.Mix();
+  for (int i = 0; i < 8; ++i) stage.MakeSource().Play();
+  stage.Step(120);  // half a second at 8 times the level, then the gain's recovery
+  const std::uint64_t limited = mixer.LimitedFrames();
+  EXPECT_GT(limited, 0u);
+  stage.MakeSource().Play();
+  stage.Step(60);
+  EXPECT_EQ(mixer.LimitedFrames(), limited);
+  const std::vector<float> mix = stage.Mix();
+  const std::vector<float> again(mix.end() - static_cast<std::ptrdiff_t>(alone.size()), mix.end());
+  EXPECT_EQ(again, alone) << "bit for bit";
 }
 
 TEST(AudioSourceDataTest, PlaysOnAwakeFromSceneData) {
