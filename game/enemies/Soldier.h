@@ -62,7 +62,7 @@ class Soldier : public engine::Component {
   void EndClimbing(const engine::Ref<engine::Transform>& other);
 
   float _shootingRate = 0.0f;
-  // Played at every projectile the base attack sends (optional; riflemen and throwers have their own).
+  // Played at every projectile the base attack sends (optional; riflemen and throwers attack their own way).
   Systems::Audio::AudioData* _shootSFX = nullptr;
   engine::Ref<engine::Rigidbody> _rigidbody;
   std::vector<engine::Ref<IStartable>> _components;
