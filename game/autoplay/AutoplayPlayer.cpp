@@ -144,7 +144,9 @@ void AutoplayPlayer::ChooseTarget(double now) {
     const auto still = std::find_if(inView_.begin(), inView_.end(),
                                     [&](const ScreenTarget& seen) { return seen.body == target_->body; });
     if (still != inView_.end()) {
-      if (inView_.front().Urgency() >= still->Urgency() || !dice_.Chance(skill_.threatSense)) return;
+      // What it sees of it now: nearer, or its head over the cover instead of its chest.
+      target_ = *still;
+      if (inView_.front().Urgency() >= target_->Urgency() || !dice_.Chance(skill_.threatSense)) return;
       noticed = true;
     }
   }
