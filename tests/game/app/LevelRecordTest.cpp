@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/GameHook.h"
 #include "engine/app/RunReport.h"
+#include "engine/assets/Template.h"
 #include "game/core/Event.h"
 #include "game/core/SimpleEvent.h"
 #include "game/core/Variables.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/vehicles/ExplosiveObject.h"
 #include "tests/game/level/LevelTestData.h"
 
 namespace {
@@ -150,6 +156,46 @@ TEST(LevelRecord, DataWithoutARecordReportsNoLevels) {
   engine::RunReport report;
   engine::GameHook::Registered()->AddToReport(bare.World(), report);
   EXPECT_EQ(report.ToJson()["levels"], engine::Json::array());
+}
+
+// Every shipped enemy names its kind on its death list: a kind left out would vanish from the
+// balance report's kills while still counting as a kill.
+TEST(LevelRecord, EveryShippedEnemyTemplateNamesItsKindWhenDestroyed) {
+  struct Case {
+    const char* templateName;
+    const char* part;  // the object that dies, from the template's root ("" for the root)
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"SoldierFigure", "", "soldier"},     {"Rifleman", "", "rifleman"},
+      {"Grenadier", "", "grenadier"},       {"BottleThrower", "", "bottleThrower"},
+      {"Rocketeer", "", "rocketeer"},       {"PickupCar", "Body", "pickupCar"},
+      {"EnemyTank", "Body", "enemyTank"},   {"AttackHelicopter", "Body", "helicopter"},
+      {"IronBear", "Vehicle", "boss"},      {"SandScorpion", "Vehicle", "boss"},
+      {"StormFortress", "Vehicle", "boss"},
+  };
+  TestWorld shipped;
+  for (const auto& error : shipped.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
+  std::vector<std::string> told;
+  shipped.Assets()
+      .Find<StringEvent>("EnemyDestroyed")
+      ->Subscribe(
+          engine::Callback<std::string>::Function([&told](std::string kind) { told.push_back(std::move(kind)); }));
+  for (const Case& c : cases) {
+    told.clear();
+    const auto* source = shipped.Assets().FindTemplate(c.templateName);
+    ASSERT_NE(source, nullptr) << c.templateName;
+    const engine::SceneObject* part = &source->Root();
+    if (*c.part != '\0') part = &source->Root().GetTransform().Find(c.part)->Owner();
+    if (const auto* soldier = part->GetComponent<Brenvik::SoldierDie>()) {
+      soldier->onDestroy.responses.Invoke();
+    } else if (const auto* vehicle = part->GetComponent<Brenvik::ExplosiveObject>()) {
+      vehicle->onDestroy.responses.Invoke();
+    } else {
+      ADD_FAILURE() << c.templateName << " has nothing that dies";
+    }
+    EXPECT_EQ(told, std::vector<std::string>{c.kind}) << c.templateName;
+  }
 }
 
 }  // namespace
