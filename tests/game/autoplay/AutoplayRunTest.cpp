@@ -15,7 +15,7 @@ using testing_support::ScratchFolder;
 
 // The built-in player wins the first level of the shipped game, and --levels ends the run there:
 // a change that makes the game unwinnable fails here, and so does one that leaves a good player
-// only a sliver of health on the first level (the variables are those of the run's end).
+// only a sliver of health on the first level.
 TEST(Autoplay, WinsTheFirstLevelAndTheRunEndsThere) {
   const engine::Json report = HeadlessReport(ScratchFolder("data").path, "--autoplay --levels 1 --frames 9000");
   ASSERT_TRUE(report.is_object());
@@ -24,8 +24,7 @@ TEST(Autoplay, WinsTheFirstLevelAndTheRunEndsThere) {
   EXPECT_EQ(report["levels"][0]["platformsCleared"], report["levels"][0]["platforms"]);
   EXPECT_LT(report["frames"].get<int>(), 9000) << "the run ends with the level, not with its frames";
   EXPECT_EQ(report["interrupted"], false);
-  EXPECT_GE(3 * report["variables"]["PlayerCurrentHealth"].get<int>(), report["variables"]["PlayerHealth"].get<int>())
-      << "a third of the tank's health or more left";
+  EXPECT_GE(report["levels"][0]["healthLeft"].get<double>(), 1.0 / 3.0) << "a third of the tank's health or more left";
 }
 
 // The bot's touches go through the input a recording captures: the recording replays without the
