@@ -9,14 +9,24 @@
 #include "engine/app/GameHook.h"
 #include "engine/app/RunReport.h"
 #include "engine/physics/Collider.h"
+#include "game/bosses/FinishPlatform.h"
 #include "game/core/SimpleEvent.h"
 #include "game/core/SimpleEventTrigger.h"
 #include "game/core/Variables.h"
+#include "game/enemies/EnemyWaypointsMove.h"
+#include "game/enemies/GrenadeSoldier.h"
+#include "game/enemies/RiffleSoldier.h"
 #include "game/enemies/SoldierDie.h"
+#include "game/helicopters/HelicopterMove.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/LevelsData.h"
 #include "game/level/Platform.h"
 #include "game/level/PlayerSpawner.h"
+#include "game/vehicles/CarMove.h"
+#include "game/vehicles/DestructibleBuilding.h"
+#include "game/vehicles/ExplosiveBarrel.h"
+#include "game/vehicles/TankMove.h"
+#include "game/vehicles/Tower.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -94,6 +104,77 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
         << "level " << index << ": its chapter picture is painted";
   }
   EXPECT_EQ(looks.size(), Table().levels.size()) << "every level has its own sky and fog colour";
+}
+
+// The course as a whole: three chapters of ten levels, each chapter contiguous and on platforms of
+// its own, a boss at the end of every fifth level and of no other.
+TEST_F(ShippedLevels, TheCourseIsThreeChaptersOfTenWithABossEveryFifthLevel) {
+  ASSERT_GE(Table().levels.size(), 30u);
+  const std::string chapters[] = {"ChapterSands", "ChapterWoods", "ChapterFrost"};
+  std::set<std::string> platformsOfChapter[3];
+  for (std::size_t index = 0; index < 30; ++index) {
+    const Brenvik::Level& level = Table().levels[index];
+    const std::size_t chapter = index / 10;
+    ASSERT_NE(level.chapter, nullptr);
+    EXPECT_EQ(level.chapter->Name(), chapters[chapter]) << "level " << index;
+    EXPECT_EQ(level.hasLevelBoss, index % 5 == 4) << "level " << index;
+    for (const engine::Template* platform : level.platforms) platformsOfChapter[chapter].insert(platform->Name());
+    if (!level.hasLevelBoss) continue;
+    ASSERT_NE(level.boss, nullptr) << "level " << index;
+    EXPECT_NE(level.platforms.back()->Root().GetComponent<Brenvik::FinishPlatform>(), nullptr)
+        << "level " << index << " ends on a boss finish";
+  }
+  std::set<std::string> bosses;
+  for (std::size_t index = 4; index < 30; index += 5) bosses.insert(Table().levels[index].boss->Name());
+  EXPECT_EQ(bosses.size(), 6u) << "every boss level has a boss of its own";
+  for (std::size_t chapter = 0; chapter < 3; ++chapter) {
+    EXPECT_GE(platformsOfChapter[chapter].size(), 6u) << chapters[chapter];
+    for (std::size_t other = chapter + 1; other < 3; ++other) {
+      for (const std::string& platform : platformsOfChapter[chapter]) {
+        EXPECT_EQ(platformsOfChapter[other].count(platform), 0u) << platform << " belongs to one chapter";
+      }
+    }
+  }
+}
+
+// What the player meets in the built level: the kinds of soldier by the kit they carry, and the
+// vehicles, explosives and structures.
+std::set<std::string> EnemyKindsIn(const engine::Transform& level) {
+  std::set<std::string> kinds;
+  const auto carries = [](const engine::Component& soldier, const char* kit) {
+    const engine::Transform* found = soldier.GetTransform().Find(kit);
+    return found != nullptr && found->Owner().ActiveSelf();
+  };
+  for (const Brenvik::Soldier* soldier : level.Owner().GetComponentsInChildren<Brenvik::Soldier>()) {
+    if (dynamic_cast<const Brenvik::RiffleSoldier*>(soldier) != nullptr) kinds.insert("rifle");
+    if (carries(*soldier, "Figure/Torso/Arm R/Grenade")) kinds.insert("grenade");
+    if (carries(*soldier, "Figure/Torso/Arm R/Bottle")) kinds.insert("fire bottle");
+    if (carries(*soldier, "Figure/Torso/Launcher")) kinds.insert("rocket");
+  }
+  for (const Brenvik::EnemyWaypointsMove* runner :
+       level.Owner().GetComponentsInChildren<Brenvik::EnemyWaypointsMove>()) {
+    if (runner->GetTransform().Parent()->Owner().Name() == "Enemies") kinds.insert("waypoint runner");
+  }
+  if (!level.Owner().GetComponentsInChildren<Brenvik::ExplosiveBarrel>().empty()) kinds.insert("explosive barrel");
+  if (!level.Owner().GetComponentsInChildren<Brenvik::Tower>().empty()) kinds.insert("structure");
+  if (!level.Owner().GetComponentsInChildren<Brenvik::DestructibleBuilding>().empty()) kinds.insert("structure");
+  if (!level.Owner().GetComponentsInChildren<Brenvik::CarMove>().empty()) kinds.insert("car");
+  if (!level.Owner().GetComponentsInChildren<Brenvik::TankMove>().empty()) kinds.insert("enemy tank");
+  if (!level.Owner().GetComponentsInChildren<Brenvik::HelicopterMove>().empty()) kinds.insert("helicopter");
+  return kinds;
+}
+
+TEST_F(ShippedLevels, EveryKindOfEnemyIsMetWithinTheFirstChapter) {
+  std::set<std::string> met;
+  for (int index = 0; index < 10; ++index) {
+    world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(index);
+    world.Assets().Find<SimpleEvent>("Restart")->Invoke();
+    world.StepFrames(1);
+    const std::set<std::string> kinds = EnemyKindsIn(*LevelGenerator::GetLevelParent());
+    met.insert(kinds.begin(), kinds.end());
+  }
+  EXPECT_EQ(met, (std::set<std::string>{"rifle", "grenade", "fire bottle", "rocket", "waypoint runner",
+                                        "explosive barrel", "structure", "car", "enemy tank", "helicopter"}));
 }
 
 // Every soldier of a platform's "Enemies" group (those riding its vehicles too), shot dead where he
