@@ -57,7 +57,7 @@ struct BossLevel {
   int ropes;  // drawn by the finish's helicopter while its riflemen come down
 };
 
-void PrintTo(const BossLevel& level, std::ostream* out) { *out << "level " << level.level << ": " << level.boss; }
+void PrintTo(const BossLevel& level, std::ostream* out) { *out << "level " << level.level << ", " << level.boss; }
 
 class ShippedBossLevel : public testing::TestWithParam<BossLevel> {};
 
@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFifthLevel, ShippedBossLevel,
                                          BossLevel{14, "ForestFinish", "IronBear", 3, 2},
                                          BossLevel{19, "ForestFinish", "TimberWolf", 3, 2},
                                          BossLevel{24, "WinterFinish", "FrostMammoth", 3, 0},
-                                         BossLevel{29, "WinterFinish", "GlacierCitadel", 5, 0}));
+                                         BossLevel{29, "WinterFinish", "GlacierCitadel", 5, 0}),
+                         [](const testing::TestParamInfo<BossLevel>& level) {
+                           return "Level" + std::to_string(level.param.level) + level.param.boss;
+                         });
 
 }  // namespace

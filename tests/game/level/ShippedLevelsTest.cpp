@@ -14,8 +14,8 @@
 #include "game/core/SimpleEventTrigger.h"
 #include "game/core/Variables.h"
 #include "game/enemies/EnemyWaypointsMove.h"
-#include "game/enemies/GrenadeSoldier.h"
 #include "game/enemies/RiffleSoldier.h"
+#include "game/enemies/Soldier.h"
 #include "game/enemies/SoldierDie.h"
 #include "game/helicopters/HelicopterMove.h"
 #include "game/level/LevelGenerator.h"
@@ -104,6 +104,21 @@ TEST_F(ShippedLevels, EveryLevelBuildsWholeWithALookOfItsOwn) {
         << "level " << index << ": its chapter picture is painted";
   }
   EXPECT_EQ(looks.size(), Table().levels.size()) << "every level has its own sky and fog colour";
+}
+
+// The levels the drive test plays hold every platform the table names.
+TEST_F(ShippedLevels, TheDrivenLevelsHoldEveryShippedPlatform) {
+  std::set<std::string> named;
+  for (const Brenvik::Level& level : Table().levels) {
+    for (const engine::Template* platform : level.platforms) named.insert(platform->Name());
+  }
+  std::set<std::string> driven;
+  for (const int index : {0, 4, 10, 19, 20, 29}) {
+    for (const engine::Template* platform : Table().levels[static_cast<std::size_t>(index)].platforms) {
+      driven.insert(platform->Name());
+    }
+  }
+  EXPECT_EQ(driven, named);
 }
 
 // The course as a whole: three chapters of ten levels, each chapter contiguous and on platforms of
@@ -218,8 +233,15 @@ TEST_F(ShippedLevels, TheTankCarriedAlongLevelZeroClearsEachPlatformAndCompletes
 }
 
 // Driving itself from the start, the tank halts once at each stop zone, however many of its
-// colliders enter it, and drives on after each clear until the level is complete.
-TEST_F(ShippedLevels, TheTankDrivesItselfFromStopToStopHaltingOnceAtEach) {
+// colliders enter it, and drives on after each clear until the level is complete (on a boss level
+// the boss completes it, after its finish is cleared). The levels played hold every shipped
+// platform between them.
+class ShippedPlatforms : public ShippedLevels, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedPlatforms, TheTankDrivesItselfFromStopToStopHaltingOnceAtEach) {
+  world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(GetParam());
+  world.Assets().Find<SimpleEvent>("Restart")->Invoke();
+  world.StepFrames(1);
   int stops = 0;
   int completed = 0;
   world.Assets().Find<SimpleEvent>("TankStopped")->Subscribe(SimpleEvent::Handler::Function([&] { ++stops; }));
@@ -228,14 +250,19 @@ TEST_F(ShippedLevels, TheTankDrivesItselfFromStopToStopHaltingOnceAtEach) {
   const std::vector<engine::Ref<Platform>> platforms = Built().platforms;
   for (std::size_t i = 0; i < platforms.size(); ++i) {
     for (int frame = 0; frame < 60 * 20 && !platforms[i]->IsCurrentPlatform(); ++frame) world.StepFrames(1);
-    ASSERT_TRUE(platforms[i]->IsCurrentPlatform()) << i << ": the tank never reached it";
+    ASSERT_TRUE(platforms[i]->IsCurrentPlatform()) << platforms[i]->Owner().Name() << ": the tank never reached it";
     world.StepSeconds(2);
-    EXPECT_EQ(stops, static_cast<int>(i) + 1) << i << ": one stop per platform";
+    EXPECT_EQ(stops, static_cast<int>(i) + 1) << platforms[i]->Owner().Name() << ": one stop per platform";
     KillSoldiersOf(*platforms[i]);
     world.StepSeconds(5);
-    EXPECT_EQ(stops, static_cast<int>(i) + 1) << i << ": no second stop on the way out";
+    EXPECT_EQ(stops, static_cast<int>(i) + 1) << platforms[i]->Owner().Name() << ": no second stop on the way out";
   }
-  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(completed, Table().levels[static_cast<std::size_t>(GetParam())].hasLevelBoss ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPlatformOnce, ShippedPlatforms, testing::Values(0, 4, 10, 19, 20, 29),
+                         [](const testing::TestParamInfo<int>& level) {
+                           return "Level" + std::to_string(level.param);
+                         });
 
 }  // namespace
