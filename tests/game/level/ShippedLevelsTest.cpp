@@ -113,7 +113,7 @@ TEST_F(ShippedLevels, TheDrivenLevelsHoldEveryShippedPlatform) {
     for (const engine::Template* platform : level.platforms) named.insert(platform->Name());
   }
   std::set<std::string> driven;
-  for (const int index : {0, 3, 4, 12, 14, 23, 29}) {
+  for (const int index : {0, 3, 4, 12, 14, 22, 29}) {
     for (const engine::Template* platform : Table().levels[static_cast<std::size_t>(index)].platforms) {
       driven.insert(platform->Name());
     }
@@ -260,7 +260,7 @@ TEST_P(ShippedPlatforms, TheTankDrivesItselfFromStopToStopHaltingOnceAtEach) {
   EXPECT_EQ(completed, Table().levels[static_cast<std::size_t>(GetParam())].hasLevelBoss ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlatformOnce, ShippedPlatforms, testing::Values(0, 3, 4, 12, 14, 23, 29),
+INSTANTIATE_TEST_SUITE_P(EveryPlatformOnce, ShippedPlatforms, testing::Values(0, 3, 4, 12, 14, 22, 29),
                          [](const testing::TestParamInfo<int>& level) {
                            return "Level" + std::to_string(level.param);
                          });
