@@ -172,7 +172,8 @@ TEST(LevelRecord, EveryShippedEnemyTemplateNamesItsKindWhenDestroyed) {
       {"Rocketeer", "", "rocketeer"},       {"PickupCar", "Body", "pickupCar"},
       {"EnemyTank", "Body", "enemyTank"},   {"AttackHelicopter", "Body", "helicopter"},
       {"IronBear", "Vehicle", "boss"},      {"SandScorpion", "Vehicle", "boss"},
-      {"StormFortress", "Vehicle", "boss"},
+      {"StormFortress", "Vehicle", "boss"}, {"TimberWolf", "Vehicle", "boss"},
+      {"FrostMammoth", "Vehicle", "boss"},  {"GlacierCitadel", "Vehicle", "boss"},
   };
   TestWorld shipped;
   for (const auto& error : shipped.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();

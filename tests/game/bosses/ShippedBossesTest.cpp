@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "game/bosses/BossEnemy.h"
@@ -43,25 +46,38 @@ TEST(ShippedHelicopterAndBoss, TheHelicopterLowersBothRiflemenOnDrawnRopesAndThe
   EXPECT_FALSE(world.Log().Contains("rror"));
 }
 
-// Level 4 as the shipped content plays it, the tank carried to the finish: the finish's riflemen
-// and the helicopter's are shot, the Iron Bear drives in, its parts and then its commander are
-// destroyed, and the boss, not the platform, completes the level, once.
-TEST(ShippedHelicopterAndBoss, LevelFourEndsWithTheIronBearFoughtOnTheForestFinish) {
-  // Its own save file: level 4 won must not become the level the other tests load.
-  const testing_support::ScratchDataDirectory scratch{"boss-level"};
+// Each boss level as the shipped content plays it, the tank carried to the finish: the finish's
+// soldiers (those the helicopter or the pickup brings too) are shot, the boss drives in, its parts
+// and then its commander are destroyed, and the boss, not the platform, completes the level, once.
+struct BossLevel {
+  int level;
+  const char* finish;
+  const char* boss;
+  int parts;
+  int ropes;  // drawn by the finish's helicopter while its riflemen come down
+};
+
+void PrintTo(const BossLevel& level, std::ostream* out) { *out << "level " << level.level << ", " << level.boss; }
+
+class ShippedBossLevel : public testing::TestWithParam<BossLevel> {};
+
+TEST_P(ShippedBossLevel, EndsWithTheBossFoughtOnItsChaptersFinish) {
+  const BossLevel& expected = GetParam();
+  // Its own save file: the boss level won must not become the level the other tests load.
+  const testing_support::ScratchDataDirectory scratch{"boss-level-" + std::to_string(expected.level)};
   TestWorld world;
   for (const auto& error : world.World().Assets().Load(IRONCOURSE_SHIPPED_ASSETS)) ADD_FAILURE() << error.what();
   world.Assets().Find<IntVariable>("PlayerHealth")->SetValue(100000);
   world.Start(0);
   world.StepFrames(2);
-  world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(4);
+  world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(expected.level);
   world.Assets().Find<SimpleEvent>("Restart")->Invoke();
   world.StepFrames(1);
   const auto& built = world.Assets().Find<Brenvik::LevelGenerator>("LevelGenerator")->Built();
-  ASSERT_EQ(built.level, 4);
+  ASSERT_EQ(built.level, expected.level);
   Brenvik::Platform& finish = *built.platforms.back();
-  ASSERT_EQ(finish.Owner().Name(), "ForestFinish(Clone)");
-  engine::Transform* bossObject = finish.GetTransform().Find("IronBear(Clone)");
+  ASSERT_EQ(finish.Owner().Name(), std::string(expected.finish) + "(Clone)");
+  engine::Transform* bossObject = finish.GetTransform().Find(std::string(expected.boss) + "(Clone)");
   ASSERT_NE(bossObject, nullptr);
   auto& boss = *bossObject->Owner().GetComponent<Brenvik::BossEnemy>();
   EXPECT_EQ(world.Log().Count(engine::LogLevel::Error), 0u);
@@ -79,8 +95,8 @@ TEST(ShippedHelicopterAndBoss, LevelFourEndsWithTheIronBearFoughtOnTheForestFini
   tank.SetPosition({0.0f, 0.0f, zone});
   world.StepFrames(3);
   ASSERT_TRUE(finish.IsCurrentPlatform());
-  world.StepSeconds(8.0);  // the helicopter's flight (6 s), its ropes out, the riflemen stepping out
-  EXPECT_EQ(engine::FindObjectsOfType<engine::LineRenderer>().size(), 2u) << "both ropes out";
+  world.StepSeconds(8.0);  // a helicopter's flight (6 s), its ropes out, the riflemen stepping out; a pickup's drive
+  EXPECT_EQ(engine::FindObjectsOfType<engine::LineRenderer>().size(), static_cast<std::size_t>(expected.ropes));
   for (Brenvik::SoldierDie* soldier :
        finish.GetTransform().Find("Enemies")->Owner().GetComponentsInChildren<Brenvik::SoldierDie>()) {
     soldier->Die(soldier->GetTransform().Position());
@@ -88,8 +104,8 @@ TEST(ShippedHelicopterAndBoss, LevelFourEndsWithTheIronBearFoughtOnTheForestFini
   world.StepSeconds(5.0);  // the last kill's slow motion, the clear's 2.3 s
   EXPECT_EQ(bossClears, 1);
   EXPECT_EQ(completions, 0);
-  world.StepSeconds(6.0);  // the drive (5 s)
-  ASSERT_EQ(boss.PartsLeft(), 3);
+  world.StepSeconds(7.0);  // the drive (up to 6 s)
+  ASSERT_EQ(boss.PartsLeft(), expected.parts);
   for (const engine::Ref<Brenvik::BossEnemyPart>& part : boss.GetEnemyParts()) part->ExplodeImmediate(0.0f);
   world.StepSeconds(2.0);  // the door, the commander's rise
   ASSERT_TRUE(boss.CommanderShown());
@@ -102,5 +118,16 @@ TEST(ShippedHelicopterAndBoss, LevelFourEndsWithTheIronBearFoughtOnTheForestFini
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(world.Log().Count(engine::LogLevel::Error), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFifthLevel, ShippedBossLevel,
+                         testing::Values(BossLevel{4, "DesertFinish", "SandScorpion", 3, 0},
+                                         BossLevel{9, "DesertFinish", "StormFortress", 4, 0},
+                                         BossLevel{14, "ForestFinish", "IronBear", 3, 2},
+                                         BossLevel{19, "ForestFinish", "TimberWolf", 3, 2},
+                                         BossLevel{24, "WinterFinish", "FrostMammoth", 3, 0},
+                                         BossLevel{29, "WinterFinish", "GlacierCitadel", 5, 0}),
+                         [](const testing::TestParamInfo<BossLevel>& level) {
+                           return "Level" + std::to_string(level.param.level) + level.param.boss;
+                         });
 
 }  // namespace

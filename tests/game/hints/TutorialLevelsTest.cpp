@@ -109,6 +109,23 @@ TEST_F(ShippedHints, TheAimHintAtLevelZerosFirstStopGoesAtThePlayersFirstDrag) {
   EXPECT_EQ(aim->Hint(), nullptr) << "the first drag ends the aim step";
 }
 
+TEST_F(ShippedHints, LevelTwosFirstStopShowsTheMissileHintUntilThePlayerZooms) {
+  world.Assets().Find<IntVariable>("CurrentLevel")->SetValue(2);
+  Raise("Restart");
+  world.StepSeconds(0.5);
+  AimTutorial* missile = engine::FindObjectOfType<AimTutorial>();
+  ASSERT_NE(missile, nullptr) << "level 2 teaches the missile";
+  Raise("TankStopped");
+  ASSERT_NE(missile->Hint(), nullptr);
+  EXPECT_EQ(missile->Hint()->Name(), "TutorialZoom(Clone)");
+  world.StepFrames(1);
+  Raise("FirstDrag");
+  EXPECT_NE(missile->Hint(), nullptr) << "aiming is no zoom";
+  Raise("ZoomIn");
+  world.StepFrames(1);
+  EXPECT_EQ(missile->Hint(), nullptr);
+}
+
 TEST_F(ShippedHints, AHintWaitingForThePlayerGoesWhenTheTankIsDestroyed) {
   world.StepSeconds(0.5);
   AimTutorial* aim = engine::FindObjectOfType<AimTutorial>();
