@@ -6,6 +6,7 @@
 #include "engine/scene/ObjectLifetime.h"
 #include "game/bosses/BossEnemy.h"
 #include "game/bosses/BossEnemyPart.h"
+#include "game/enemies/SoldierDie.h"
 #include "game/level/LevelsData.h"
 #include "support/ScratchDataDirectory.h"
 #include "support/TestWorld.h"
@@ -23,7 +24,7 @@ constexpr engine::Vec3 kAside{300.0f, 0.0f, 0.0f};
 
 // Every boss of the level table can be taken apart by the tank's gun: a bullet aimed at an open
 // part from the muzzle meets that part first, not the boss's armoured hull (which takes no
-// damage) in front of it. A hull collider reaching up over its parts made a boss unbeatable.
+// damage) or its deck in front of it. A hull collider reaching up over its parts made a boss unbeatable.
 TEST(ShippedBosses, EveryOpenPartIsTheFirstThingABulletAimedAtItMeets) {
   const testing_support::ScratchDataDirectory scratch{"boss-parts-in-reach"};
   TestWorld world;
@@ -37,12 +38,14 @@ TEST(ShippedBosses, EveryOpenPartIsTheFirstThingABulletAimedAtItMeets) {
     const engine::Quat facingTheTank = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0.0f, 1.0f, 0.0f));
     engine::SceneObject& boss =
         engine::Instantiate(*level.boss, kAside + engine::Vec3(0.0f, 0.0f, kBossStop), facingTheTank);
-    const auto& parts = boss.GetComponent<Brenvik::BossEnemy>()->GetEnemyParts();
-    for (const engine::Ref<Brenvik::BossEnemyPart>& part : parts)
-      part->GetComponent<engine::Collider>()->SetEnabled(true);
-    world.StepFrames(1);
-    for (const engine::Ref<Brenvik::BossEnemyPart>& part : parts) {
-      const auto& collider = *part->GetComponent<engine::Collider>();
+    // Its riders can be shot first, and its parts open in turns: a part is aimed at with no
+    // rider aboard and the others closed (a closed part lets bullets through).
+    for (Brenvik::SoldierDie* rider : boss.GetComponentsInChildren<Brenvik::SoldierDie>())
+      rider->Owner().SetActive(false);
+    for (const engine::Ref<Brenvik::BossEnemyPart>& part : boss.GetComponent<Brenvik::BossEnemy>()->GetEnemyParts()) {
+      auto& collider = *part->GetComponent<engine::Collider>();
+      collider.SetEnabled(true);
+      world.StepFrames(1);
       const engine::Vec3 from = kAside + kMuzzle;
       const engine::Vec3 line = collider.GetTransform().TransformPoint(collider.Center()) - from;
       engine::RaycastHit hit;
@@ -51,6 +54,7 @@ TEST(ShippedBosses, EveryOpenPartIsTheFirstThingABulletAimedAtItMeets) {
       EXPECT_TRUE(hit.transform->IsChildOf(part->GetTransform()))
           << level.boss->Name() << ": a bullet at " << part->Owner().Name() << " meets "
           << hit.transform->Owner().Name();
+      collider.SetEnabled(false);
     }
     engine::Destroy(&boss);
     world.StepFrames(1);
