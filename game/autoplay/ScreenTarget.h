@@ -11,8 +11,8 @@
 namespace Brenvik::Autoplay {
 
 // What the built-in player can make out on the screen, from the most to the least pressing.
-enum class TargetKind { Projectile, Helicopter, Armour, BossPart, Car, Gunman, Soldier, Barrel };
-IRONCOURSE_ENUM(TargetKind, Projectile, Helicopter, Armour, BossPart, Car, Gunman, Soldier, Barrel)
+enum class TargetKind { Projectile, Helicopter, Armour, Car, Gunman, BossPart, Soldier, Barrel };
+IRONCOURSE_ENUM(TargetKind, Projectile, Helicopter, Armour, Car, Gunman, BossPart, Soldier, Barrel)
 
 // Something worth shooting where the main camera shows it.
 struct ScreenTarget {
