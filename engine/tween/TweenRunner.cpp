@@ -158,7 +158,7 @@ Tween TweenRunner::Create(const TweenKind& kind, void* target, const Object* own
   control.slot = slot;
   if (owner != nullptr) {
     control.owner = owner->Handle();
-    Tie(control.owner);
+    ties_.Tie(control.owner);
   }
   const std::uint32_t serial = NextSerial();
   slots_[slot] = {serial, static_cast<std::uint32_t>(records_.size() - 1)};
@@ -279,8 +279,8 @@ void TweenRunner::Finish(std::size_t index) {
   control.killed = true;
   records_[index].shortWay = 0;
   --activeCount_;
-  Untie(control.owner);
-  Untie(control.link);
+  ties_.Untie(control.owner);
+  ties_.Untie(control.link);
   if (control.extras != nullptr) Invoke(control.extras->onKill);
 }
 
@@ -329,9 +329,9 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
 void TweenRunner::SetLink(const Tween& tween, const Object& object) {
   const Entry entry = Find(tween);
   if (!entry) return;
-  Untie(entry.control->link);
+  ties_.Untie(entry.control->link);
   entry.control->link = object.Handle();
-  Tie(entry.control->link);
+  ties_.Tie(entry.control->link);
 }
 
 void TweenRunner::OnObjectDestroyed(SceneObject& object) { KillLinkedTo(object); }
@@ -340,21 +340,11 @@ void TweenRunner::OnComponentDestroyed(Component& component) { KillLinkedTo(comp
 
 void TweenRunner::KillLinkedTo(const Object& object) {
   const ObjectHandle handle = object.Handle();
-  if (handle.slot >= tiesPerSlot_.size() || tiesPerSlot_[handle.slot] == 0) return;
+  if (!ties_.AnyTiedTo(handle)) return;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const TweenControl& control = controls_[i];
     if (!control.killed && (SameObject(control.owner, handle) || SameObject(control.link, handle))) KillAt(i, false);
   }
-}
-
-void TweenRunner::Tie(const ObjectHandle& handle) {
-  if (handle.slot == 0) return;
-  if (handle.slot >= tiesPerSlot_.size()) tiesPerSlot_.resize(handle.slot + 1, 0);
-  ++tiesPerSlot_[handle.slot];
-}
-
-void TweenRunner::Untie(const ObjectHandle& handle) {
-  if (handle.slot != 0) --tiesPerSlot_[handle.slot];
 }
 
 void TweenRunner::Compact() {

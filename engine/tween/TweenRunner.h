@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/TiesPerObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRecord.h"
@@ -64,19 +65,14 @@ class TweenRunner final : public SceneObserver {
   void KillAt(std::size_t index, bool complete);
   void KillLinkedTo(const Object& object);
   void Compact();
-  // Counts a live tween that dies with the object in `handle`'s slot (or stops counting it).
-  void Tie(const ObjectHandle& handle);
-  void Untie(const ObjectHandle& handle);
 
   // Two lists side by side, in creation order: a tween's values and its control share an index.
   std::vector<TweenRecord> records_;
   std::vector<TweenControl> controls_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
-  // Live tweens tied (as owner or link) to the object in each handle slot: the end of a frame
-  // destroys many objects, most with no tween, and each of those is passed by without a look at
-  // the lists.
-  std::vector<std::uint32_t> tiesPerSlot_;
+  // Live tweens by the object they die with (owner or link).
+  TiesPerObject ties_;
   std::size_t activeCount_ = 0;
   int updating_ = 0;
 };
