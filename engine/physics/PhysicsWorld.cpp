@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Time.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
@@ -164,7 +164,17 @@ void PhysicsWorld::FixedStep() {
 
 void PhysicsWorld::SyncTransforms() { SyncIntoBullet(false); }
 
+void PhysicsWorld::AdmitPending() {
+  for (RigidbodySimulation* simulation : std::exchange(admissions_, {})) {
+    simulation->admissionPending = false;
+    bullet_->world->addRigidBody(simulation->body.get());
+    WakeBodiesAround(*simulation->body);
+  }
+}
+
 void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
+  // Teleports refresh bounds in the broadphase: every body is in it first.
+  AdmitPending();
   for (RigidbodySimulation* body : bodies_) SyncBody(*body, applyMoves);
   for (Standalone& standalone : standalone_) {
     if (standalone.ridesBody) continue;
@@ -175,6 +185,8 @@ void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
   }
   for (Transform* transform : std::exchange(synced_, {})) MarkSynced(*transform);
   Rehome();
+  // What the sync rebuilt (reshaped bodies, colliders gone over to another body).
+  AdmitPending();
 }
 
 void PhysicsWorld::CheckBodyOf(Collider& collider) {
@@ -392,8 +404,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     const JointSimulation& link = *joint->Simulation();
     if (link.constraint && Uses(*link.constraint, *simulation.body)) DropConstraint(*joint);
   }
-  WakeBodiesAround(*simulation.body);
-  bullet_->world->removeRigidBody(simulation.body.get());
+  if (simulation.admissionPending) {
+    std::erase(admissions_, &simulation);
+  } else {
+    WakeBodiesAround(*simulation.body);
+    bullet_->world->removeRigidBody(simulation.body.get());
+  }
   std::vector<Collider*> members = simulation.solids;
   for (Collider* trigger : simulation.triggers) {
     RemoveStandalone(*trigger);
@@ -450,8 +466,7 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
   bulletBody.setWorldTransform(pose);
   bulletBody.setInterpolationWorldTransform(pose);
   if (!body.IsKinematic()) bulletBody.activate(true);
-  bullet_->world->addRigidBody(&bulletBody);
-  WakeBodiesAround(bulletBody);
+  if (!std::exchange(simulation.admissionPending, true)) admissions_.push_back(&simulation);
   OutdateJointsOf(body);
 }
 
@@ -608,16 +623,19 @@ void PhysicsWorld::CollisionMatrixChanged() {
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter,
-                           RaycastHit* hit) const {
+                           RaycastHit* hit) {
+  AdmitPending();
   return RaycastNearest(*bullet_->world, origin, direction, distance, filter, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float distance,
-                                                 const QueryFilter& filter) const {
+                                                 const QueryFilter& filter) {
+  AdmitPending();
   return RaycastEvery(*bullet_->world, origin, direction, distance, filter);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) const {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) {
+  AdmitPending();
   return CollidersInSphere(*bullet_->world, center, radius, filter);
 }
 
