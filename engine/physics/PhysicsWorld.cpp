@@ -29,7 +29,10 @@ namespace engine {
 class PhysicsTransformSync {
  public:
   static bool Moved(const Transform& transform) { return transform.movedForPhysics_; }
-  static void MarkSynced(Transform& transform) { transform.movedForPhysics_ = false; }
+  static void MarkSynced(Transform& transform) {
+    transform.movedForPhysics_ = false;
+    transform.Unmark();
+  }
 };
 
 namespace {
