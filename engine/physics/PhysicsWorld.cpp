@@ -123,6 +123,14 @@ class SleeperWaker final : public btBroadphaseAabbCallback {
   }
 };
 
+// A body spinning with equal moments about its three axes (a ball, a cube, a body with no solid
+// collider) feels no gyroscopic torque: Bullet's implicit step for it only adds rounding, and
+// costs the same as for a spinning plank. Bullets and most projectiles are balls.
+int GyroscopicFlags(int flags, const btVector3& inertia) {
+  const bool even = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+  return even ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+}
+
 bool Uses(const btTypedConstraint& constraint, const btRigidBody& body) {
   return &constraint.getRigidBodyA() == &body || &constraint.getRigidBodyB() == &body;
 }
@@ -493,7 +501,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
   } else if (bulletBody.getActivationState() == DISABLE_DEACTIVATION) {
     bulletBody.forceActivationState(ACTIVE_TAG);
   }
-  bulletBody.setFlags(bulletBody.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  bulletBody.setFlags(GyroscopicFlags(bulletBody.getFlags(), simulation.unitInertia) | BT_DISABLE_WORLD_GRAVITY);
   bulletBody.setGravity(body.UseGravity() ? ToBullet(PhysicsSettings::Instance().Gravity()) : btVector3(0, 0, 0));
   bulletBody.setDamping(DampingFor(body.Drag(), dampingStep_), DampingFor(body.AngularDrag(), dampingStep_));
   const RigidbodyConstraints constraints = body.Constraints();
