@@ -11,7 +11,7 @@ BulletWorld::BulletWorld()
                                                       configuration.get())) {
   world->setForceUpdateAllAabbs(false);
   // Pairs are looked for once a step, tree against tree, rather than for every moved object on
-  // its own as it moves: hundreds of bullets crossing each step cost a third less that way.
+  // its own as it moves: hundreds of bullets crossing each step cost a sixth less that way.
   broadphase->m_deferedcollide = true;
 }
 
