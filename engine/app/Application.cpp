@@ -13,6 +13,7 @@
 #include "engine/app/WindowControls.h"
 #include "engine/app/World.h"
 #include "engine/assets/Schema.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Json.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,17 @@ void RequestQuit(int /*signal*/) { gQuitRequested = true; }
 
 void ReportErrors(const std::vector<DataError>& errors) {
   for (const DataError& error : errors) LogSink::Error(error.what());
+}
+
+// How loud the run's mix was: the limiter's share and the loudest sample before it. A run whose
+// sound nobody hears (headless without --audio-out) mixes nothing and reports zeros.
+Json AudioSummary(World& world) {
+  AudioModule* audio = world.Module<AudioModule>();
+  if (audio == nullptr) return Json{{"limiterFrames", 0}, {"mixedFrames", 0}, {"peak", 0.0}};
+  const SoftwareMixer& mixer = audio->Mixer();
+  return Json{{"limiterFrames", mixer.LimitedFrames()},
+              {"mixedFrames", mixer.MixedFrames()},
+              {"peak", std::round(static_cast<double>(mixer.Peak()) * 1e4) / 1e4}};
 }
 
 fs::path ExecutableDirectory() {
@@ -137,7 +149,7 @@ Application::RunSummary Application::RunHeadless(World& world) {
   if (!limit && replay != nullptr) limit = replay->FrameCount();
   RunSummary summary;
   double realTime = 0.0;
-  while ((!limit || summary.frames < *limit) && !gQuitRequested) {
+  while ((!limit || summary.frames < *limit) && !gQuitRequested && !world.EndRequested()) {
     if (limit && summary.frames + 1 == *limit) RequestFinalScreenshot(world);
     const float frameTime = replay != nullptr ? replay->FrameTime(summary.frames + 1) : kHeadlessFrameTime;
     realTime += frameTime;
@@ -157,7 +169,7 @@ Application::RunSummary Application::RunRealTime(World& world) {
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
   RunSummary summary;
-  while (!gQuitRequested && !controls.QuitRequested()) {
+  while (!gQuitRequested && !controls.QuitRequested() && !world.EndRequested()) {
     if (controls.Paused()) {
       events.WaitAndPoll(controls, 100);
       // Time in the background is not game time: the next frame is a normal one.
@@ -213,6 +225,7 @@ RunReport Application::EngineReport(World& world, const RunSummary& summary, int
   report.Set("interrupted", summary.interrupted);
   report.Set("frameMs", summary.frameTimes.Summary());
   report.Set("peakRssMb", PeakResidentMegabytes());
+  report.Set("audio", AudioSummary(world));
   report.Hash().AddInteger(summary.frames);
   HashSceneObjects(world.Scenes(), report.Hash());
   return report;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace engine {
@@ -15,11 +16,17 @@ class Limiter {
 
   // Interleaved stereo, in place.
   void Process(std::span<float> frames);
-  float Gain() const { return gain_; }
+  float Gain() const { return 1.0f - reduction_; }
+  // Frames processed with a gain below 1, from the drop until the gain is back: how often the
+  // mix was too loud (a well mixed game keeps this rare).
+  std::uint64_t LimitedFrames() const { return limitedFrames_; }
 
  private:
   float recovery_;  // how much of the distance to full gain remains after one frame
-  float gain_ = 1.0f;
+  // The distance of the gain from 1, kept as itself: near 1 a float gain cannot take steps as small
+  // as the recovery's and would stall just below full gain for good.
+  float reduction_ = 0.0f;
+  std::uint64_t limitedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -95,8 +95,10 @@ VoiceHandle SoftwareMixer::Play(std::shared_ptr<const SoundData> sound, const Vo
   voice.settings = settings;
   voice.position = 0.0;
   voice.state = State::Playing;
+  voice.share = 1.0f;
+  voice.fresh = true;
   // A voice starts at its full gain: the sound's own attack shapes its start.
-  voice.gain = settings.mute ? 0.0f : settings.volume * (settings.group ? settings.group->EffectiveVolume() : 1.0f);
+  voice.gain = settings.mute ? 0.0f : Gain(voice);
   return {slot, voice.generation};
 }
 
@@ -149,10 +151,28 @@ void SoftwareMixer::Release(std::uint32_t slot) {
   freeSlots_.push_back(slot);
 }
 
+float SoftwareMixer::Gain(const Voice& voice) {
+  const VoiceSettings& settings = voice.settings;
+  return settings.volume * (settings.group ? settings.group->EffectiveVolume() : 1.0f) * voice.share;
+}
+
+void SoftwareMixer::ShareStarts() {
+  for (Voice& voice : voices_) {
+    if (!voice.fresh || voice.state == State::Free) continue;
+    int together = 0;
+    for (const Voice& other : voices_) {
+      together += other.fresh && other.state != State::Free && other.sound == voice.sound ? 1 : 0;
+    }
+    voice.share = 1.0f / std::sqrt(static_cast<float>(together));
+    voice.gain *= voice.share;
+  }
+  for (Voice& voice : voices_) voice.fresh = false;
+}
+
 void SoftwareMixer::Render(Voice& voice, std::size_t frames, std::span<float> out) {
   const VoiceSettings& settings = voice.settings;
   const bool silenced = settings.mute || voice.state == State::FadingOut;
-  const float target = silenced ? 0.0f : settings.volume * (settings.group ? settings.group->EffectiveVolume() : 1.0f);
+  const float target = silenced ? 0.0f : Gain(voice);
   const double step =
       static_cast<double>(voice.sound->SampleRate()) / kSampleRate * std::clamp(settings.pitch, 0.0f, kMaximumPitch);
   bool goesOn = true;
@@ -173,14 +193,18 @@ void SoftwareMixer::Render(Voice& voice, std::size_t frames, std::span<float> ou
 void SoftwareMixer::Mix(std::span<float> frames) {
   std::fill(frames.begin(), frames.end(), 0.0f);
   if (frames.size() < 2) return;
+  ShareStarts();
   for (Voice& voice : voices_) {
     if (voice.state == State::Playing || voice.state == State::FadingOut) Render(voice, frames.size() / 2, frames);
   }
+  for (const float sample : frames) peak_ = std::max(peak_, std::fabs(sample));
+  mixedFrames_ += frames.size() / 2;
   limiter_.Process(frames);
 }
 
 void SoftwareMixer::Advance(std::size_t frames) {
   if (frames == 0) return;
+  ShareStarts();
   for (Voice& voice : voices_) {
     if (voice.state == State::Playing || voice.state == State::FadingOut) Render(voice, frames, {});
   }

@@ -30,7 +30,9 @@ struct VoiceSettings {
 
 // The software mixer: voices read their sounds at any sample rate and pitch (linear
 // interpolation), are scaled by their volume and their group's, summed into 44.1 kHz stereo and
-// passed through the limiter. Runs on the main thread; the device side only sees finished blocks.
+// passed through the limiter. Voices of one sound that start in the same block (a chain of barrels
+// going up in one frame) share a gain of 1/sqrt(n) each: n copies sound as loud as n unrelated
+// sounds, not n times one. Runs on the main thread; the device side only sees finished blocks.
 // A voice's samples are read only when it is mixed: `Advance` moves voices on without them.
 class SoftwareMixer {
  public:
@@ -56,6 +58,13 @@ class SoftwareMixer {
 
   // Overwrites `frames` (interleaved stereo) with the next block of the mix.
   void Mix(std::span<float> frames);
+  // What the mix has been like so far: the frames mixed, the frames the limiter turned down, and
+  // the loudest sample of the sum before the limiter (above Limiter::kCeiling: it acted). All 0
+  // for sound that was only moved on (`Advance`).
+  std::uint64_t MixedFrames() const { return mixedFrames_; }
+  std::uint64_t LimitedFrames() const { return limiter_.LimitedFrames(); }
+  float Peak() const { return peak_; }
+
   // Moves every voice on by `frames` as a mix of that many would (positions, ends, fades), without
   // reading a sample: for sound that nobody hears.
   void Advance(std::size_t frames);
@@ -67,12 +76,17 @@ class SoftwareMixer {
     VoiceSettings settings;
     double position = 0.0;  // in frames of the sound
     float gain = 0.0f;      // the gain the last block ended with
+    float share = 1.0f;     // 1/sqrt(n) of n voices of the same sound started in the same block
+    bool fresh = false;     // started since the last block
     std::uint32_t generation = 1;
     State state = State::Free;
   };
 
   Voice* Find(VoiceHandle voice);
   const Voice* Find(VoiceHandle voice) const;
+  // Gives the voices started since the last block their share (see the class), once.
+  void ShareStarts();
+  static float Gain(const Voice& voice);
   // Adds the voice's next `frames` into `out` (empty: moves it on silently).
   void Render(Voice& voice, std::size_t frames, std::span<float> out);
   void Release(std::uint32_t slot);
@@ -80,6 +94,8 @@ class SoftwareMixer {
   std::vector<Voice> voices_;
   std::vector<std::uint32_t> freeSlots_;
   Limiter limiter_;
+  std::uint64_t mixedFrames_ = 0;
+  float peak_ = 0.0f;
 };
 
 }  // namespace engine

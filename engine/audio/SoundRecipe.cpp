@@ -16,6 +16,8 @@ void SoundLayer::Describe(TypeBuilder<SoundLayer>& type) {
       .Field("lowPass", &SoundLayer::lowPass)
       .Field("lowPassTo", &SoundLayer::lowPassTo)
       .Field("highPass", &SoundLayer::highPass)
+      .Field("vibrato", &SoundLayer::vibrato)
+      .Field("tremolo", &SoundLayer::tremolo)
       .Field("notes", &SoundLayer::notes)
       .Field("step", &SoundLayer::step);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/Envelope.h"
+#include "engine/audio/Modulation.h"
 #include "engine/core/Enum.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ struct SoundLayer {
   float lowPass = 0.0f;
   float lowPassTo = 0.0f;
   float highPass = 0.0f;
+  // Each note's wobble from its start: of its pitch (depth in semitones) and of its level.
+  Modulation vibrato;
+  Modulation tremolo;
   std::string notes;
   float step = 1.0f;  // beats per token of `notes`
 

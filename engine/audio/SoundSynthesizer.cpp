@@ -35,6 +35,10 @@ void CheckLayer(const SoundLayer& layer, std::size_t index) {
   if (layer.lowPass < 0.0f || layer.lowPassTo < 0.0f || layer.highPass < 0.0f) {
     Reject(index, "filter cutoffs must not be negative");
   }
+  if (layer.vibrato.rate < 0.0f || layer.vibrato.depth < 0.0f || layer.tremolo.rate < 0.0f) {
+    Reject(index, "vibrato and tremolo must not be negative");
+  }
+  if (layer.tremolo.depth < 0.0f || layer.tremolo.depth > 1.0f) Reject(index, "the tremolo depth must be within 0..1");
 }
 
 float SecondsPerBeat(const SoundRecipe& recipe) {
@@ -85,9 +89,10 @@ void RenderTone(const SoundLayer& layer, const PlannedNote& note, float frequenc
   const std::size_t last = std::min(into.size(), FrameAt(note.start + layer.envelope.Tail(note.gate)));
   for (std::size_t frame = first; frame < last; ++frame) {
     const float time = static_cast<float>(frame - first) / kSampleRate;
-    const float pitch =
+    const float swept =
         layer.sweep == 1.0f ? frequency : frequency * std::exp(logSweep * std::min(time / sweepSpan, 1.0f));
-    into[frame] += oscillator.Next(pitch, kSampleRate) * layer.envelope.Level(time, note.gate) * layer.volume;
+    const float level = layer.envelope.Level(time, note.gate) * layer.tremolo.LevelFactor(time) * layer.volume;
+    into[frame] += oscillator.Next(swept * layer.vibrato.PitchFactor(time), kSampleRate) * level;
   }
 }
 

@@ -22,7 +22,8 @@ constexpr float kShotChance = 0.5f;
 void Soldier::Describe(engine::TypeBuilder<Soldier>& type) {
   type.Field("_shootingRate", &Soldier::_shootingRate)
       .RequiredField("_missile", &Soldier::_missile)
-      .Field("_missileOrigin", &Soldier::_missileOrigin);
+      .Field("_missileOrigin", &Soldier::_missileOrigin)
+      .Field("_shootSFX", &Soldier::_shootSFX);
   type.Method("SetIsClimbing", &Soldier::SetIsClimbing)
       .Method("StartAnimation", &Soldier::StartAnimation)
       .Method("StopAnimation", &Soldier::StopAnimation);
@@ -90,6 +91,7 @@ void Soldier::Fire(engine::Transform* other) {
   if (_missileOrigin) {
     _missileOrigin->LookAt(other->Position());
     if (auto* missile = MakeProjectile(GetTransform().Parent()).GetComponent<Missile>()) missile->Move();
+    if (_shootSFX != nullptr) _shootSFX->Play();
   }
   StopAnimation();
 }

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/enemies/SoldierDie.h"
 #include "game/level/IStartable.h"
+#include "game/services/audio/AudioData.h"
 
 namespace Brenvik {
 
@@ -61,6 +62,8 @@ class Soldier : public engine::Component {
   void EndClimbing(const engine::Ref<engine::Transform>& other);
 
   float _shootingRate = 0.0f;
+  // Played at every projectile the base attack sends (optional; riflemen and throwers attack their own way).
+  Systems::Audio::AudioData* _shootSFX = nullptr;
   engine::Ref<engine::Rigidbody> _rigidbody;
   std::vector<engine::Ref<IStartable>> _components;
   engine::Ref<SoldierDie> _soldierDie;

@@ -31,7 +31,8 @@ void BulletsLauncher::Describe(engine::TypeBuilder<BulletsLauncher>& type) {
       .RequiredField("_magazineSize", &BulletsLauncher::_magazineSize)
       .Field("_shootingRate", &BulletsLauncher::_shootingRate)
       .Field("_rotationDuration", &BulletsLauncher::_rotationDuration)
-      .RequiredField("_onPlatformClear", &BulletsLauncher::_onPlatformClear);
+      .RequiredField("_onPlatformClear", &BulletsLauncher::_onPlatformClear)
+      .Field("_onBulletFired", &BulletsLauncher::_onBulletFired);
 }
 
 // Every level starts with a full magazine of this tank's gun.
@@ -81,6 +82,7 @@ engine::Routine BulletsLauncher::Fire() {
     engine::SceneObject& bullet = engine::Instantiate(*_bullet, _bulletOrigin->Position(), _bulletOrigin->Rotation());
     if (_bulletSFX != nullptr) _bulletSFX->Play();
     if (auto* flight = bullet.GetComponent<PlayerBullet>()) flight->Move();
+    if (_onBulletFired != nullptr) _onBulletFired->Invoke();
     _numberOfBullets->SetValue(Bullets() - 1);
     if (Bullets() == 0) {
       Reload();

@@ -18,7 +18,8 @@ namespace Brenvik {
 // (`NumberOfBullets` of `MaxBullets`), spins the barrel and plays the muzzle flash; an empty
 // magazine (or a cleared platform) reloads for `ReloadTime` seconds, and if the player still wants
 // to fire the gun carries on the moment it is full. Each tank's gun has its own magazine size,
-// which it writes into `MaxBullets` when it is made.
+// which it writes into `MaxBullets` when it is made. Every bullet raises `_onBulletFired` (when
+// set): the run report counts the shots of each level.
 class BulletsLauncher final : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<BulletsLauncher>& type);
@@ -53,6 +54,7 @@ class BulletsLauncher final : public engine::Component {
   float _shootingRate = 0.0f;
   float _rotationDuration = 0.0f;
   Systems::Core::Events::SimpleEvent* _onPlatformClear = nullptr;
+  Systems::Core::Events::SimpleEvent* _onBulletFired = nullptr;
 
   engine::RoutineHandle _fire;
   engine::Tween _rotate;

@@ -33,6 +33,7 @@ void EnemyTank::Describe(engine::TypeBuilder<EnemyTank>& type) {
       .Field("_canonParticleSystem", &EnemyTank::_canonParticleSystem)
       .Field("_fireParticles", &EnemyTank::_fireParticles)
       .Field("_metalHit", &EnemyTank::_metalHit)
+      .Field("_shootSFX", &EnemyTank::_shootSFX)
       .Field("_shootingRate", &EnemyTank::_shootingRate)
       .Field("_missChance", &EnemyTank::_missChance);
 }
@@ -81,6 +82,7 @@ void EnemyTank::Aim(const engine::Ref<engine::Transform>& target) {
 
 void EnemyTank::Fire() {
   if (_canonParticleSystem) _canonParticleSystem->Play();
+  if (_shootSFX != nullptr) _shootSFX->Play();
   if (_bullet != nullptr && _turret) {
     engine::SceneObject& shell =
         engine::Instantiate(*_bullet, _turret->Position(), _turret->Rotation(), GetTransform().Parent());

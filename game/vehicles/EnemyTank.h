@@ -46,6 +46,8 @@ class EnemyTank final : public ExplosiveObject, public IStartableTransform {
   engine::Ref<engine::ParticleSystem> _canonParticleSystem;
   engine::Ref<engine::ParticleSystem> _fireParticles;
   Systems::Audio::AudioData* _metalHit = nullptr;
+  // The cannon's report at every shell (optional).
+  Systems::Audio::AudioData* _shootSFX = nullptr;
   float _shootingRate = 0.0f;
   float _missChance = 0.0f;
 

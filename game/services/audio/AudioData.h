@@ -19,10 +19,10 @@ class AudioData : public engine::SharedAsset {
  public:
   static void Describe(engine::TypeBuilder<AudioData>& type);
 
-  // Variant 0.
-  void Play();
+  // Variant 0; a cue that picks its variant itself (ChapterMusic) overrides both.
+  virtual void Play();
   void Play(const std::string& langKey);
-  void Stop();
+  virtual void Stop();
   void Stop(const std::string& langKey);
 
   // Every variant needs at least one clip.
@@ -36,9 +36,11 @@ class AudioData : public engine::SharedAsset {
   bool useDifferentAudioSource = false;
   bool isLoop = false;
 
+ protected:
+  void StopVariant(int element);
+
  private:
   int GetSoundsIndex(const std::string& langKey) const;
-  void StopVariant(int element);
 };
 
 }  // namespace Brenvik::Systems::Audio

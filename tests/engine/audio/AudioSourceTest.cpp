@@ -179,6 +179,51 @@ TEST(AudioSourceTest, SoundsNeverClipHoweverManyPlay) {
   const auto& mix = stage.Recording().Interleaved();
   EXPECT_LE(Peak(mix), 0.8915f);
   EXPECT_GT(Peak(mix), 0.85f);
+  const engine::SoftwareMixer& mixer = engine::AudioModule::Current()->Mixer();
+  EXPECT_NEAR(mixer.Peak(), 64 * 0.5f / 8, 0.01f) << "the sum before the limiter: 64 copies, each at 1/8";
+  EXPECT_EQ(mixer.MixedFrames(), 22050u);
+  EXPECT_GT(mixer.LimitedFrames(), 20000u) << "the tone's crests all pass the ceiling";
+  EXPECT_LE(mixer.LimitedFrames(), mixer.MixedFrames());
+}
+
+// Copies of one sound started together add up as unrelated sounds would (n copies: sqrt(n) times
+// one); a copy started a frame later adds in full.
+TEST(AudioSourceTest, CopiesOfASoundStartedTogetherShareTheirLevel) {
+  ToneStage stage;
+  for (int i = 0; i < 4; ++i) {
+    AudioSource& source = stage.MakeSource();
+    source.SetVolume(0.25f);
+    source.Play();
+  }
+  stage.Step(6);
+  EXPECT_NEAR(Peak(stage.Seconds(stage.Mix(), 0.0, 0.1)), 4 * 0.5f * 0.25f / 2, 1e-3f);
+  AudioSource& later = stage.MakeSource();
+  later.SetVolume(0.25f);
+  later.Play();
+  stage.Step(6);
+  EXPECT_GT(Peak(stage.Seconds(stage.Mix(), 0.1, 0.2)), 0.3f) << "a later copy is not stacked";
+}
+
+// After a loud passage the gain comes back all the way: a later quiet sound is not turned down
+// (nor counted) at all.
+TEST(AudioSourceTest, TheLimiterLetsGoOfQuietSoundAfterALoudPassage) {
+  ToneStage stage;
+  stage.MakeSource().Play();
+  stage.Step(60);
+  const engine::SoftwareMixer& mixer = engine::AudioModule::Current()->Mixer();
+  EXPECT_EQ(mixer.LimitedFrames(), 0u);
+  EXPECT_NEAR(mixer.Peak(), 0.5f, 1e-3f);
+  const std::vector<float> alone = stage.Mix();
+  for (int i = 0; i < 8; ++i) stage.MakeSource().Play();
+  stage.Step(120);  // half a second at 8 times the level, then the gain's recovery
+  const std::uint64_t limited = mixer.LimitedFrames();
+  EXPECT_GT(limited, 0u);
+  stage.MakeSource().Play();
+  stage.Step(60);
+  EXPECT_EQ(mixer.LimitedFrames(), limited);
+  const std::vector<float> mix = stage.Mix();
+  const std::vector<float> again(mix.end() - static_cast<std::ptrdiff_t>(alone.size()), mix.end());
+  EXPECT_EQ(again, alone) << "bit for bit";
 }
 
 TEST(AudioSourceDataTest, PlaysOnAwakeFromSceneData) {

@@ -29,9 +29,31 @@ TEST_F(ShippedSoundsTest, EveryCueHasAClipOfAFittingLength) {
     float shortest;
     float longest;
   } cues[] = {
-      {"ShotClip", 0.05f, 0.3f},        {"ReloadClip", 0.3f, 1.5f},      {"MissileLaunchClip", 0.5f, 2.0f},
-      {"ExplosionClip", 1.0f, 3.0f},    {"MetalHitClip", 0.1f, 1.0f},    {"BodyHitClip", 0.05f, 0.5f},
-      {"BossEntranceClip", 2.0f, 6.0f}, {"LevelMusicClip", 5.0f, 30.0f}, {"BossMusicClip", 5.0f, 30.0f},
+      {"ShotClip", 0.05f, 0.3f},
+      {"ReloadClip", 0.3f, 1.5f},
+      {"MissileLaunchClip", 0.5f, 2.0f},
+      {"ExplosionClip", 1.0f, 3.0f},
+      {"MetalHitClip", 0.1f, 1.0f},
+      {"BodyHitClip", 0.05f, 0.5f},
+      {"BossEntranceClip", 2.0f, 6.0f},
+      {"LevelMusicClip", 5.0f, 30.0f},
+      {"BossMusicClip", 5.0f, 30.0f},
+      {"LightShotClip", 0.05f, 0.2f},
+      {"HeavyShotClip", 0.1f, 0.5f},
+      {"TankCannonClip", 0.5f, 2.0f},
+      {"RocketLaunchClip", 0.3f, 1.0f},
+      {"MissileBlastClip", 0.8f, 2.0f},
+      {"BarrelBlastClip", 0.8f, 2.5f},
+      {"UIClickClip", 0.02f, 0.1f},
+      {"VictoryStingerClip", 2.0f, 5.0f},
+      {"FailStingerClip", 2.0f, 5.0f},
+      {"TankEngineClip", 0.5f, 4.0f},
+      {"SandsMusicClip", 5.0f, 30.0f},
+      {"FrostMusicClip", 5.0f, 30.0f},
+      // These two play from their effects, which are gone after 0.85 s and 1.4 s.
+      {"GrenadeBlastClip", 0.3f, 0.8f},
+      {"FireSplashClip", 0.5f, 1.3f},
+      {"ArmourHitClip", 0.2f, 1.0f},
   };
   for (const auto& cue : cues) {
     SCOPED_TRACE(cue.clip);
@@ -46,7 +68,8 @@ TEST_F(ShippedSoundsTest, EveryCueHasAClipOfAFittingLength) {
 }
 
 TEST_F(ShippedSoundsTest, MusicLoopsJoinWithoutAClick) {
-  for (const char* name : {"LevelMusicClip", "BossMusicClip"}) {
+  for (const char* name : {"LevelMusicClip", "BossMusicClip", "SandsMusicClip", "FrostMusicClip",
+                           "SandScorpionMusicClip", "StormFortressMusicClip", "TankEngineClip", "RotorClip"}) {
     SCOPED_TRACE(name);
     const auto& samples = world_.Assets().Find<engine::AudioClip>(name)->Data()->samples;
     EXPECT_LT(std::fabs(samples.front() - samples.back()), 0.05f);

@@ -90,6 +90,22 @@ TEST(SynthesisTest, PitchSweepGlidesFromTheStartFrequencyToItsRatio) {
   EXPECT_NEAR(ZeroCrossingsPerSecond(Seconds(samples, 0.95, 1.0), kRate), 2 * 200 * 1.02, 30.0);
 }
 
+// Vibrato bends the pitch both ways around the note and comes back; tremolo dips the level and
+// comes back, from full level at the note's start.
+TEST(SynthesisTest, VibratoAndTremoloWobbleAroundTheNote) {
+  const auto vibrato = Synthesize(R"({"layers": [{"frequency": 440, "duration": 1, "vibrato": {"rate": 2, "depth": 2},
+                                       "envelope": {"attack": 0, "release": 0}}]})");
+  // Two semitones up at 0.125 s, down at 0.375 s, back at 0.5 s (2 cycles a second).
+  EXPECT_NEAR(ZeroCrossingsPerSecond(Seconds(vibrato, 0.1, 0.15), kRate), 2 * 440 * 1.12, 25.0);
+  EXPECT_NEAR(ZeroCrossingsPerSecond(Seconds(vibrato, 0.35, 0.4), kRate), 2 * 440 / 1.12, 25.0);
+  EXPECT_NEAR(ZeroCrossingsPerSecond(Seconds(vibrato, 0.0, 1.0), kRate), 2 * 440, 10.0);
+  const auto tremolo = Synthesize(R"({"layers": [{"frequency": 440, "duration": 1, "tremolo": {"rate": 2, "depth": 0.8},
+                                       "envelope": {"attack": 0, "release": 0}}]})");
+  EXPECT_GT(Peak(Seconds(tremolo, 0.0, 0.02)), 0.95f);
+  EXPECT_NEAR(Peak(Seconds(tremolo, 0.24, 0.26)), 0.2f, 0.02f);
+  EXPECT_GT(Peak(Seconds(tremolo, 0.49, 0.51)), 0.95f);
+}
+
 TEST(SynthesisTest, LowPassTakesTheHissOutOfNoise) {
   const auto samples = Synthesize(R"({"length": 0.5, "layers": [
       {"wave": "Noise", "duration": 0.25},
@@ -138,6 +154,10 @@ TEST(SynthesisErrorTest, BadRecipesAreDataErrorsNamingTheProblem) {
       {R"("recipe": {"layers": [{"duration": 1}, {"duration": 1, "envelope": {"sustain": 2}}]})",
        "layers[1]: the sustain level"},
       {R"("recipe": {"layers": [{}]})", "a single tone needs a duration"},
+      {R"("recipe": {"layers": [{"duration": 1, "vibrato": {"rate": -1, "depth": 1}}]})",
+       "vibrato and tremolo must not be negative"},
+      {R"("recipe": {"layers": [{"duration": 1, "tremolo": {"depth": 1.5}}]})",
+       "the tremolo depth must be within 0..1"},
       {R"("recipe": {"loop": true, "layers": [{"duration": 1}]})", "a loop needs a length or beats"},
       {R"("recipe": {"length": 500, "layers": [{"duration": 1}]})", "longer than 120 s"},
   };

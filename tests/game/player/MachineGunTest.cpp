@@ -49,6 +49,8 @@ TEST_F(MachineGun, AHeldMagazineEmptiesInItsShotsThenReloadsAndResumes) {
   game.world.StepSeconds(0.41);
   EXPECT_EQ(Bullets(), 0) << "five shots in four pauses";
   EXPECT_EQ(Flying(), 5);
+  EXPECT_EQ(game.world.Assets().Find<Brenvik::Systems::Core::Events::SimpleEvent>("BulletFired")->TimesRaised(), 5)
+      << "each bullet is told";
   game.world.StepSeconds(0.9);
   EXPECT_EQ(Bullets(), 0) << "reloading";
   game.world.StepSeconds(0.15);

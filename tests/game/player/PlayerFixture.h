@@ -20,6 +20,7 @@ inline const char* kPlayerShared = R"([
   {"name": "LevelComplete", "type": "SimpleEvent"}, {"name": "MissileLaunch", "type": "SimpleEvent"},
   {"name": "GameplayStart", "type": "SimpleEvent"}, {"name": "Restart", "type": "SimpleEvent"},
   {"name": "TankDestroyed", "type": "SimpleEvent"}, {"name": "EnemyKilled", "type": "Vector3Event"},
+  {"name": "BulletFired", "type": "SimpleEvent"},
   {"name": "NumberOfBullets", "type": "IntVariable", "val": 0}, {"name": "MaxBullets", "type": "IntVariable", "val": 0},
   {"name": "ReloadTime", "type": "FloatVariable", "val": 1.0},
   {"name": "InputSystem", "type": "InputSystem"},
@@ -71,7 +72,7 @@ inline testing_support::TestData PlayerData(const std::string& scene = "", int m
              "_numberOfBullets": "NumberOfBullets", "_maxBullets": "MaxBullets", "_reloadTime": "ReloadTime",
              "_magazineSize": )" +
                             std::to_string(magazine) + R"(, "_shootingRate": 0.1, "_rotationDuration": 0.3,
-             "_onPlatformClear": "PlatformCleared"}],
+             "_onPlatformClear": "PlatformCleared", "_onBulletFired": "BulletFired"}],
            "children": [{"name": "Gun"}, {"name": "Muzzle", "transform": {"position": [0, 0, 2]}}]}]})")
       .Scene("Game", R"({"objects": [
           {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 1, -6]},
