@@ -20,6 +20,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSoldiers = 30;
 constexpr int kShotsPerFrame = 25;
 constexpr int kWarmUpFrames = 30;
+// Ten seconds of the fight: a fixed window, so that runs compare frame for frame.
+constexpr int kTimedFrames = 600;
 
 class PlatformFight {
  public:
@@ -73,6 +75,9 @@ void SixHundredBulletsAgainstThirtySoldiers(benchmark::State& state) {
     state.SetIterationTime(fight.Frame());
   }
 }
-BENCHMARK(SixHundredBulletsAgainstThirtySoldiers)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SixHundredBulletsAgainstThirtySoldiers)
+    ->UseManualTime()
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

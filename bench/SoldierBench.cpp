@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "bench/ShippedBattlefield.h"
@@ -13,7 +12,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/World.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/ObjectLifetime.h"
 #include "game/enemies/Soldier.h"
 #include "game/enemies/SoldierDie.h"
@@ -24,7 +22,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Frames run before timing: the first attacks come half a second after the start.
 constexpr int kWarmUpFrames = 90;
 constexpr int kTimedFrames = 600;
-const std::vector<std::string> kKinds{"Rifleman", "Grenadier", "BottleThrower", "Rocketeer"};
 
 // A ground, a camera behind a dummy tank, and soldiers of every kind in turn on a grid ahead of
 // it, 1.5 units apart, ten across, from 12 units out.
@@ -33,18 +30,9 @@ class Battlefield {
   explicit Battlefield(int soldiers) {
     bench_support::LoadShippedGame(world_);
     bench_support::MakeGround({0, 0, 20}, {80, 1, 80});
-    engine::SceneObject& camera = engine::SceneObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.GetTransform().SetPosition({0, 4, -6});
-    camera.AddComponent<engine::Camera>();
-    tank_ =
-        &engine::Instantiate(*world_.Assets().FindTemplate("DummyTank"), engine::Vec3(0.0f), engine::kIdentityRotation)
-             .GetTransform();
-    for (int i = 0; i < soldiers; ++i) {
-      const engine::Template& kind = *world_.Assets().FindTemplate(kKinds[static_cast<std::size_t>(i) % kKinds.size()]);
-      const engine::Vec3 at{1.5f * static_cast<float>(i % 10) - 6.75f, 0, 12.0f + 1.5f * static_cast<float>(i / 10)};
-      soldiers_.push_back(
-          engine::Instantiate(kind, at, engine::EulerRotation({0, 180, 0})).GetComponent<Brenvik::Soldier>());
+    tank_ = &bench_support::MakeDummyTankAndCamera(world_);
+    for (engine::SceneObject* soldier : bench_support::PlaceSoldiers(world_, soldiers, 10)) {
+      soldiers_.push_back(soldier->GetComponent<Brenvik::Soldier>());
     }
     Frame();
   }

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-// A Bullet dynamics world set up the way the engine runs it: a dynamic AABB tree broadphase, the
-// sequential impulse solver, and bounding boxes refreshed only for objects that are awake (the
-// engine refreshes the static ones it moves). The benchmarks build their bare Bullet world with it
-// too, so both sides simulate the same thing.
+// A Bullet dynamics world set up the way the engine runs it: a dynamic AABB tree broadphase that
+// finds new pairs once a step, the sequential impulse solver, and bounding boxes refreshed only
+// for objects that are awake (the engine refreshes the static ones it moves). The benchmarks
+// build their bare Bullet world with it too, so both sides simulate the same thing.
 struct BulletWorld {
   BulletWorld();
   ~BulletWorld();

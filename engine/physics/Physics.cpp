@@ -29,9 +29,9 @@ std::optional<Ray> RayOf(const Vec3& direction, float maxDistance) {
 
 }  // namespace
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask layerMask,
-                      QueryTriggerInteraction triggers) {
-  const PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      LayerMask layerMask, QueryTriggerInteraction triggers) {
+  PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
   const std::optional<Ray> ray = RayOf(direction, maxDistance);
   return world != nullptr && ray &&
          world->Raycast(origin, ray->direction, ray->distance, FilterFor(layerMask, triggers), &hit);
@@ -39,7 +39,7 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask layerMask,
                       QueryTriggerInteraction triggers) {
-  const PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
+  PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
   const std::optional<Ray> ray = RayOf(direction, maxDistance);
   return world != nullptr && ray &&
          world->Raycast(origin, ray->direction, ray->distance, FilterFor(layerMask, triggers), nullptr);
@@ -47,7 +47,7 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                             LayerMask layerMask, QueryTriggerInteraction triggers) {
-  const PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
+  PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
   const std::optional<Ray> ray = RayOf(direction, maxDistance);
   if (world == nullptr || !ray) return {};
   return world->RaycastAll(origin, ray->direction, ray->distance, FilterFor(layerMask, triggers));
@@ -55,7 +55,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& position, float radius, LayerMask layerMask,
                                               QueryTriggerInteraction triggers) {
-  const PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
+  PhysicsWorld* world = PhysicsWorld::CurrentOrNull();
   if (world == nullptr || radius < 0.0f) return {};
   return world->OverlapSphere(position, radius, FilterFor(layerMask, triggers));
 }

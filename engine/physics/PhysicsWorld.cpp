@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Time.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +29,10 @@ namespace engine {
 class PhysicsTransformSync {
  public:
   static bool Moved(const Transform& transform) { return transform.movedForPhysics_; }
-  static void MarkSynced(Transform& transform) { transform.movedForPhysics_ = false; }
+  static void MarkSynced(Transform& transform) {
+    transform.movedForPhysics_ = false;
+    transform.Unmark();
+  }
 };
 
 namespace {
@@ -120,6 +123,14 @@ class SleeperWaker final : public btBroadphaseAabbCallback {
   }
 };
 
+// A body spinning with equal moments about its three axes (a ball, a cube, a body with no solid
+// collider) feels no gyroscopic torque: Bullet's implicit step for it only adds rounding, and
+// costs the same as for a spinning plank. Bullets and most projectiles are balls.
+int GyroscopicFlags(int flags, const btVector3& inertia) {
+  const bool even = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+  return even ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+}
+
 bool Uses(const btTypedConstraint& constraint, const btRigidBody& body) {
   return &constraint.getRigidBodyA() == &body || &constraint.getRigidBodyB() == &body;
 }
@@ -164,7 +175,17 @@ void PhysicsWorld::FixedStep() {
 
 void PhysicsWorld::SyncTransforms() { SyncIntoBullet(false); }
 
+void PhysicsWorld::AdmitPending() {
+  for (RigidbodySimulation* simulation : std::exchange(admissions_, {})) {
+    simulation->admissionPending = false;
+    bullet_->world->addRigidBody(simulation->body.get());
+    WakeBodiesAround(*simulation->body);
+  }
+}
+
 void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
+  // Teleports refresh bounds in the broadphase: every body is in it first.
+  AdmitPending();
   for (RigidbodySimulation* body : bodies_) SyncBody(*body, applyMoves);
   for (Standalone& standalone : standalone_) {
     if (standalone.ridesBody) continue;
@@ -175,6 +196,8 @@ void PhysicsWorld::SyncIntoBullet(bool applyMoves) {
   }
   for (Transform* transform : std::exchange(synced_, {})) MarkSynced(*transform);
   Rehome();
+  // What the sync rebuilt (reshaped bodies, colliders gone over to another body).
+  AdmitPending();
 }
 
 void PhysicsWorld::CheckBodyOf(Collider& collider) {
@@ -392,8 +415,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     const JointSimulation& link = *joint->Simulation();
     if (link.constraint && Uses(*link.constraint, *simulation.body)) DropConstraint(*joint);
   }
-  WakeBodiesAround(*simulation.body);
-  bullet_->world->removeRigidBody(simulation.body.get());
+  if (simulation.admissionPending) {
+    std::erase(admissions_, &simulation);
+  } else {
+    WakeBodiesAround(*simulation.body);
+    bullet_->world->removeRigidBody(simulation.body.get());
+  }
   std::vector<Collider*> members = simulation.solids;
   for (Collider* trigger : simulation.triggers) {
     RemoveStandalone(*trigger);
@@ -450,8 +477,7 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
   bulletBody.setWorldTransform(pose);
   bulletBody.setInterpolationWorldTransform(pose);
   if (!body.IsKinematic()) bulletBody.activate(true);
-  bullet_->world->addRigidBody(&bulletBody);
-  WakeBodiesAround(bulletBody);
+  if (!std::exchange(simulation.admissionPending, true)) admissions_.push_back(&simulation);
   OutdateJointsOf(body);
 }
 
@@ -475,7 +501,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
   } else if (bulletBody.getActivationState() == DISABLE_DEACTIVATION) {
     bulletBody.forceActivationState(ACTIVE_TAG);
   }
-  bulletBody.setFlags(bulletBody.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  bulletBody.setFlags(GyroscopicFlags(bulletBody.getFlags(), simulation.unitInertia) | BT_DISABLE_WORLD_GRAVITY);
   bulletBody.setGravity(body.UseGravity() ? ToBullet(PhysicsSettings::Instance().Gravity()) : btVector3(0, 0, 0));
   bulletBody.setDamping(DampingFor(body.Drag(), dampingStep_), DampingFor(body.AngularDrag(), dampingStep_));
   const RigidbodyConstraints constraints = body.Constraints();
@@ -608,16 +634,19 @@ void PhysicsWorld::CollisionMatrixChanged() {
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter,
-                           RaycastHit* hit) const {
+                           RaycastHit* hit) {
+  AdmitPending();
   return RaycastNearest(*bullet_->world, origin, direction, distance, filter, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float distance,
-                                                 const QueryFilter& filter) const {
+                                                 const QueryFilter& filter) {
+  AdmitPending();
   return RaycastEvery(*bullet_->world, origin, direction, distance, filter);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) const {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) {
+  AdmitPending();
   return CollidersInSphere(*bullet_->world, center, radius, filter);
 }
 

@@ -60,11 +60,11 @@ class PhysicsWorld final : public EngineModule {
   // The collision matrix changed: every pair is filtered again.
   void CollisionMatrixChanged();
 
-  bool Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter,
-               RaycastHit* hit) const;
+  // Queries first let in the bodies waiting to enter Bullet's world.
+  bool Raycast(const Vec3& origin, const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit* hit);
   std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float distance,
-                                     const QueryFilter& filter) const;
-  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter) const;
+                                     const QueryFilter& filter);
+  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, const QueryFilter& filter);
 
  private:
   // A static collider or a trigger riding on a body, with a collision object of its own. The
@@ -78,6 +78,8 @@ class PhysicsWorld final : public EngineModule {
     bool ridesBody;
   };
 
+  // Puts the bodies rebuilt since the last step or query into Bullet's world, each once.
+  void AdmitPending();
   void SyncIntoBullet(bool applyMoves);
   void SyncBody(RigidbodySimulation& simulation, bool applyMoves);
   void OrderBodies();
@@ -113,6 +115,10 @@ class PhysicsWorld final : public EngineModule {
   std::unique_ptr<ContactTracker> contacts_;
   std::vector<Standalone> standalone_;
   std::vector<RigidbodySimulation*> bodies_;
+  // Bodies rebuilt since the last step or query, in the order they first changed. A new object's
+  // body is rebuilt once for itself and once per collider that joins it; Bullet's broadphase
+  // takes it in (and the sleepers around it are woken) once, when it is needed.
+  std::vector<RigidbodySimulation*> admissions_;
   std::vector<Joint*> joints_;
   std::vector<Collider*> rehome_;
   std::vector<Transform*> synced_;

@@ -2,12 +2,12 @@
 
 // The physics world's record of an enabled Rigidbody (engine-internal).
 
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <BulletCollision/CollisionShapes/btCompoundShape.h>
-#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/core/Math.h"
 
@@ -46,6 +46,8 @@ struct RigidbodySimulation {
   int depth = 0;
   // Another body sits above it: writing that one back moves this one's transform.
   bool nested = false;
+  // Rebuilt and waiting to enter Bullet's world at the next step or query.
+  bool admissionPending = false;
 };
 
 // Gives the body its shape from its solid colliders (their shapes and local poses made), with

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/LogSink.h"
@@ -80,9 +79,7 @@ Vec3 Transform::InverseTransformPoint(const Vec3& point) const {
 
 Vec3 Transform::TransformDirection(const Vec3& direction) const { return Rotation() * direction; }
 
-Vec3 Transform::InverseTransformDirection(const Vec3& direction) const {
-  return glm::inverse(Rotation()) * direction;
-}
+Vec3 Transform::InverseTransformDirection(const Vec3& direction) const { return glm::inverse(Rotation()) * direction; }
 
 Vec3 Transform::TransformVector(const Vec3& vector) const { return Vec3(LocalToWorldMatrix() * Vec4(vector, 0.0f)); }
 
@@ -150,7 +147,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vec3 scale = LossyScale();
   const bool wasActive = self.activeInHierarchy_;
 
-  std::unique_ptr<SceneObject> moved = self.parent_ != nullptr ? self.parent_->ReleaseChild(self) : scene->ReleaseRoot(self);
+  std::unique_ptr<SceneObject> moved =
+      self.parent_ != nullptr ? self.parent_->ReleaseChild(self) : scene->ReleaseRoot(self);
   if (target != nullptr) {
     target->AdoptChild(std::move(moved));
   } else {
@@ -159,8 +157,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPositionAndRotation(position, rotation);
     const Vec3 parentScale = parent != nullptr ? parent->LossyScale() : Vec3(1.0f);
-    SetLocalScale({SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
-                   SafeDivide(scale.z, parentScale.z)});
+    SetLocalScale(
+        {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y), SafeDivide(scale.z, parentScale.z)});
   }
   MarkWorldDirty();
   self.RefreshActiveInHierarchy();
@@ -177,7 +175,8 @@ int Transform::GetSiblingIndex() const {
   const SceneObject& self = Owner();
   if (self.parent_ != nullptr) {
     const auto& siblings = self.parent_->children_;
-    const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& held) { return held.get() == &self; });
+    const auto found =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& held) { return held.get() == &self; });
     return static_cast<int>(found - siblings.begin());
   }
   if (self.scene_ == nullptr) return 0;
@@ -234,10 +233,18 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::MarkWorldDirty() {
+  if (subtreeMarked_) return;
   worldDirty_ = true;
   hasChanged_ = true;
   movedForPhysics_ = true;
   for (const auto& child : Owner().children_) child->transform_.MarkWorldDirty();
+  subtreeMarked_ = true;
+}
+
+void Transform::Unmark() const {
+  for (const Transform* marked = this; marked != nullptr && marked->subtreeMarked_; marked = marked->Parent()) {
+    marked->subtreeMarked_ = false;
+  }
 }
 
 void Transform::RefreshWorld() const {
@@ -248,6 +255,7 @@ void Transform::RefreshWorld() const {
   localToWorld_ = parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
   worldRotation_ = parent != nullptr ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
   worldDirty_ = false;
+  Unmark();
 }
 
 }  // namespace engine

@@ -74,7 +74,10 @@ class Transform final : public Component {
   // Set whenever the world pose of this transform changes; game code that watches it clears it.
   // The physics world keeps a flag of its own, so neither hides a move from the other.
   bool HasChanged() const { return hasChanged_; }
-  void SetHasChanged(bool changed) { hasChanged_ = changed; }
+  void SetHasChanged(bool changed) {
+    hasChanged_ = changed;
+    if (!changed) Unmark();
+  }
 
  private:
   friend class SceneObject;
@@ -85,6 +88,9 @@ class Transform final : public Component {
 
   void MarkWorldDirty();
   void RefreshWorld() const;
+  // A change flag of this transform was cleared: it and the transforms above it no longer head
+  // a fully marked branch.
+  void Unmark() const;
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -94,6 +100,10 @@ class Transform final : public Component {
   mutable bool worldDirty_ = true;
   bool hasChanged_ = true;
   bool movedForPhysics_ = true;
+  // This transform and every one below it carry all three flags above: marking it again has
+  // nothing to add, so an animator posing a skeleton bone by bone marks each branch once. Whoever
+  // clears a flag clears this along the way up (a branch under a marked transform is marked).
+  mutable bool subtreeMarked_ = false;
 };
 
 }  // namespace engine

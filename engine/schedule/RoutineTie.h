@@ -14,8 +14,8 @@ class SceneObject;
 // destroyed. A tie made from nothing (nullptr, an empty Ref) counts as already destroyed.
 class RoutineTie {
  public:
-  RoutineTie(SceneObject& object);  // NOLINT(google-explicit-constructor): ties read as plain arguments
-  RoutineTie(SceneObject* object);  // NOLINT(google-explicit-constructor)
+  RoutineTie(SceneObject& object);   // NOLINT(google-explicit-constructor): ties read as plain arguments
+  RoutineTie(SceneObject* object);   // NOLINT(google-explicit-constructor)
   RoutineTie(Component& component);  // NOLINT(google-explicit-constructor)
   RoutineTie(Component* component);  // NOLINT(google-explicit-constructor)
   template <class T>
@@ -25,6 +25,7 @@ class RoutineTie {
   bool ExistsAndActive() const;
   // Whether `object` is what this tie holds.
   bool Holds(const Object& object) const;
+  const ObjectHandle& Handle() const { return handle_; }
   // The tied scene object (a component's own object), for messages; nullptr once it is gone.
   SceneObject* Owner() const { return owner_.Get(); }
 

@@ -131,8 +131,7 @@ void Scheduler::RunSlowUpdate(double gameTime) {
   RunPass(Segment::SlowUpdate);
 }
 
-RoutineHandle Scheduler::Launch(Routine routine, std::vector<RoutineTie> ties, bool endsWhenInactive,
-                                Segment segment) {
+RoutineHandle Scheduler::Launch(Routine routine, std::vector<RoutineTie> ties, bool endsWhenInactive, Segment segment) {
   if (closing_ || !routine) return {};
   const std::uint32_t slot = Allocate();
   Record& record = records_[slot];
@@ -140,6 +139,7 @@ RoutineHandle Scheduler::Launch(Routine routine, std::vector<RoutineTie> ties, b
   record.root = routine.Release();
   record.resumePoint = record.root;
   record.ties = std::move(ties);
+  for (const RoutineTie& tie : record.ties) ties_.Tie(tie.Handle());
   record.endsWhenInactive = endsWhenInactive;
   record.segment = segment;
   ++runningCount_;
@@ -213,10 +213,13 @@ bool Scheduler::IsDue(std::uint32_t slot) {
   const Clock& clock = ClockOf(record.segment);
   if (clock.pass <= record.waitPass) return false;
   switch (record.wait.kind) {
-    case RoutineWait::Kind::NextPass: return true;
+    case RoutineWait::Kind::NextPass:
+      return true;
     case RoutineWait::Kind::Seconds:
-    case RoutineWait::Kind::UntilTime: return clock.time + kTimeTolerance >= record.until;
-    case RoutineWait::Kind::Condition: break;
+    case RoutineWait::Kind::UntilTime:
+      return clock.time + kTimeTolerance >= record.until;
+    case RoutineWait::Kind::Condition:
+      break;
   }
   try {
     return record.wait.test(record.wait.context);
@@ -257,12 +260,14 @@ void Scheduler::End(std::uint32_t slot) {
   if (record.id == 0) return;
   record.id = 0;
   --runningCount_;
+  for (const RoutineTie& tie : record.ties) ties_.Untie(tie.Handle());
   record.ties.clear();
   // The frame's locals are destroyed here, and their destructors may call the scheduler.
   if (const Routine::Handle root = std::exchange(record.root, {})) root.destroy();
 }
 
 void Scheduler::EndTiedTo(const Object& object) {
+  if (!ties_.AnyTiedTo(object.Handle())) return;
   for (std::uint32_t slot = 0; slot < records_.size(); ++slot) {
     const Record& record = records_[slot];
     if (record.id == 0) continue;

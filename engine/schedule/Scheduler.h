@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/TiesPerObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/schedule/Routine.h"
 #include "engine/schedule/RoutineHandle.h"
@@ -55,8 +56,7 @@ class Scheduler final : public SceneObserver {
   // Calls `action` every `interval` seconds, the first time after one interval, until killed.
   // The k-th call is due k intervals after the start, so the cadence does not drift with the
   // frame rate. Tied, it stops once the object is destroyed.
-  static RoutineHandle CallRepeating(float interval, std::function<void()> action,
-                                     Segment segment = Segment::PerFrame);
+  static RoutineHandle CallRepeating(float interval, std::function<void()> action, Segment segment = Segment::PerFrame);
   static RoutineHandle CallRepeating(float interval, std::function<void()> action, const RoutineTie& tie,
                                      Segment segment = Segment::PerFrame);
 
@@ -125,6 +125,8 @@ class Scheduler final : public SceneObserver {
   void Kill(const RoutineHandle& handle);
 
   std::vector<Record> records_;
+  // Running routines by the objects they are tied to.
+  TiesPerObject ties_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::uint32_t> order_[2];
   Clock clocks_[2];

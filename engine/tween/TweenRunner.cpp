@@ -156,7 +156,10 @@ Tween TweenRunner::Create(const TweenKind& kind, void* target, const Object* own
   control.kind = &kind;
   control.duration = std::max(duration, 0.0f);
   control.slot = slot;
-  if (owner != nullptr) control.owner = owner->Handle();
+  if (owner != nullptr) {
+    control.owner = owner->Handle();
+    ties_.Tie(control.owner);
+  }
   const std::uint32_t serial = NextSerial();
   slots_[slot] = {serial, static_cast<std::uint32_t>(records_.size() - 1)};
   ++activeCount_;
@@ -276,6 +279,8 @@ void TweenRunner::Finish(std::size_t index) {
   control.killed = true;
   records_[index].shortWay = 0;
   --activeCount_;
+  ties_.Untie(control.owner);
+  ties_.Untie(control.link);
   if (control.extras != nullptr) Invoke(control.extras->onKill);
 }
 
@@ -322,7 +327,11 @@ void TweenRunner::Kill(const Tween& tween, bool complete) {
 }
 
 void TweenRunner::SetLink(const Tween& tween, const Object& object) {
-  if (const Entry entry = Find(tween)) entry.control->link = object.Handle();
+  const Entry entry = Find(tween);
+  if (!entry) return;
+  ties_.Untie(entry.control->link);
+  entry.control->link = object.Handle();
+  ties_.Tie(entry.control->link);
 }
 
 void TweenRunner::OnObjectDestroyed(SceneObject& object) { KillLinkedTo(object); }
@@ -331,6 +340,7 @@ void TweenRunner::OnComponentDestroyed(Component& component) { KillLinkedTo(comp
 
 void TweenRunner::KillLinkedTo(const Object& object) {
   const ObjectHandle handle = object.Handle();
+  if (!ties_.AnyTiedTo(handle)) return;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const TweenControl& control = controls_[i];
     if (!control.killed && (SameObject(control.owner, handle) || SameObject(control.link, handle))) KillAt(i, false);

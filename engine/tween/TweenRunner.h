@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/TiesPerObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRecord.h"
@@ -70,6 +71,8 @@ class TweenRunner final : public SceneObserver {
   std::vector<TweenControl> controls_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
+  // Live tweens by the object they die with (owner or link).
+  TiesPerObject ties_;
   std::size_t activeCount_ = 0;
   int updating_ = 0;
 };

@@ -27,6 +27,18 @@ std::vector<Canvas*> RootsIn(RenderMode mode) {
   return roots;
 }
 
+// Each enabled layout group's object and everything above it. A canvas among them holds layout
+// to run; the others (a world-space health bar over every soldier) are not walked for it.
+std::vector<const SceneObject*> LayoutHolders() {
+  std::vector<const SceneObject*> holders;
+  for (const LayoutGroup* group : EnabledInstances<LayoutGroup>::All()) {
+    for (const SceneObject* object = &group->Owner(); object != nullptr; object = object->Parent()) {
+      holders.push_back(object);
+    }
+  }
+  return holders;
+}
+
 }  // namespace
 
 bool Canvas::IsRootCanvas() const {
@@ -59,8 +71,9 @@ Graphic* Canvas::RaycastAll(const Vec2& screenPoint) {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* canvas : RootCanvases()) canvas->UpdateLayout();
-  for (Canvas* canvas : WorldCanvases()) canvas->UpdateLayout();
+  const std::vector<const SceneObject*> holders = LayoutHolders();
+  for (Canvas* canvas : RootCanvases()) canvas->UpdateLayout(holders);
+  for (Canvas* canvas : WorldCanvases()) canvas->UpdateLayout(holders);
 }
 
 void Canvas::DrawAll() {
@@ -110,8 +123,9 @@ void Canvas::FitScreen() {
   transform.SetLocalScale(Vec3(scale, scale, 1.0f));
 }
 
-void Canvas::UpdateLayout() {
+void Canvas::UpdateLayout(const std::vector<const SceneObject*>& holders) {
   FitScreen();
+  if (std::find(holders.begin(), holders.end(), &Owner()) == holders.end()) return;
   auto layOut = [](SceneObject& object, const GroupState&) {
     ForEachComponentOf<LayoutGroup>(object, [](LayoutGroup& group) {
       if (group.IsActiveAndEnabled()) group.ApplyLayout();

@@ -68,7 +68,8 @@ class Canvas final : public Component {
 
  private:
   void FitScreen();
-  void UpdateLayout();
+  // `holders`: the objects that hold an enabled layout group or sit above one.
+  void UpdateLayout(const std::vector<const SceneObject*>& holders);
   void Draw() const;
   void Collect(DrawList& list, const CameraView& view) const;
 

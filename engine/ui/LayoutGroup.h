@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/TextAnchor.h"
+#include "engine/scene/EnabledInstances.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine::ui {
@@ -40,6 +41,10 @@ class LayoutGroup : public Component {
 
   virtual void ApplyLayout() = 0;
 
+  // Canvases without an enabled group in them skip the walk for layouts.
+  void OnEnable() override { EnabledInstances<LayoutGroup>::Add(*this, enabledSlot_); }
+  void OnDisable() override { EnabledInstances<LayoutGroup>::Remove(enabledSlot_); }
+
   static void Describe(TypeBuilder<LayoutGroup>& type);
 
  protected:
@@ -57,6 +62,7 @@ class LayoutGroup : public Component {
  private:
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+  EnabledInstances<LayoutGroup>::Slot enabledSlot_;
 };
 
 }  // namespace engine::ui

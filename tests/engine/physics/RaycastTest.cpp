@@ -143,5 +143,27 @@ TEST_F(RaycastTest, MovedStaticColliderIsSeenAfterTheNextStepOrASync) {
   EXPECT_EQ(FirstHit(LayerMask::Everything(), QueryTriggerInteraction::Ignore), "Wall");
 }
 
+// Bodies enter the physics engine's broadphase when they are first needed: a body made or
+// reshaped since the last step is met by a query at once, and one that went before the step
+// leaves nothing behind.
+TEST_F(RaycastTest, ABodyChangedSinceTheLastStepIsSeenAtOnceAndOneGoneBeforeItLeavesNothing) {
+  const auto firstSolid = [] { return FirstHit(LayerMask::Everything(), QueryTriggerInteraction::Ignore); };
+  SceneObject& crate = Object("Crate", {0, 0, 2});
+  Body(crate, false, false);
+  BoxCollider& box = Box(crate, Vec3(0.5f));
+  EXPECT_EQ(firstSolid(), "Crate");
+  box.SetCenter({3, 0, 0});
+  EXPECT_EQ(firstSolid(), "Wall") << "the crate's shape moved off the ray";
+  SceneObject& passing = Object("Passing", {0, 0, 1});
+  Body(passing, false, false);
+  Box(passing, Vec3(0.5f));
+  passing.SetActive(false);
+  EXPECT_EQ(firstSolid(), "Wall");
+  StepPhysics(2);
+  EXPECT_EQ(firstSolid(), "Wall");
+  passing.SetActive(true);
+  EXPECT_EQ(firstSolid(), "Passing");
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -111,6 +111,28 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheSubtree) {
   EXPECT_TRUE(object.ActiveInHierarchy());
 }
 
+// Marking a branch changed stops at a branch already marked; each flag cleared below must open
+// it again, also for a child that joined the branch after it was marked.
+TEST_F(TransformTest, AMoveReachesEveryTransformBelowAfterAnyOfItsFlagsWasCleared) {
+  Transform& parent = SceneObject::Create("Parent").GetTransform();
+  Transform& child = SceneObject::Create("Child", &parent).GetTransform();
+  child.SetLocalPosition({0, 0, 1});
+  parent.SetPosition({1, 0, 0});
+  Transform& late = SceneObject::Create("Late", &child).GetTransform();
+  late.SetHasChanged(false);
+  child.SetHasChanged(false);
+  parent.SetPosition({2, 0, 0});
+  EXPECT_TRUE(child.HasChanged());
+  EXPECT_TRUE(late.HasChanged()) << "a child that joined a marked branch";
+  EXPECT_TRUE(VecNear(late.Position(), {2, 0, 1}));
+  parent.SetPosition({3, 0, 0});
+  EXPECT_TRUE(VecNear(late.Position(), {3, 0, 1})) << "a world pose read in between is refreshed again";
+  late.SetHasChanged(false);
+  child.SetLocalPosition({0, 0, 2});
+  EXPECT_TRUE(late.HasChanged());
+  EXPECT_TRUE(VecNear(late.Position(), {3, 0, 2}));
+}
+
 // HasChanged belongs to game code; the physics world watches moves through a flag of its own.
 TEST_F(TransformTest, HasChangedIsNeitherClearedByPhysicsNorHidesMovesFromIt) {
   Transform& wall = SceneObject::Create("Wall").GetTransform();

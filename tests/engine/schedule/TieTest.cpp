@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/scene/ObjectLifetime.h"
 #include "engine/schedule/Scheduler.h"
@@ -14,8 +14,8 @@ namespace {
 using engine::Component;
 using engine::Routine;
 using engine::RoutineHandle;
-using engine::Scheduler;
 using engine::SceneObject;
+using engine::Scheduler;
 
 // Counts the frames a routine runs, and notes when its frame (with its locals) is gone.
 struct Probe {
@@ -93,6 +93,21 @@ TEST_F(TieTest, DestructionEndsATiedRoutineAtOnceAtTheEndOfTheFrame) {
   EXPECT_FALSE(probe.frameDestroyed);
   world_.StepFrames(1);
   EXPECT_TRUE(probe.frameDestroyed);
+  EXPECT_EQ(Scheduler::Current().RunningCount(), 0u);
+}
+
+// The scheduler passes by destroyed objects that no running routine is tied to: what a routine
+// that ended was tied to must not hide a later routine's tie to the same object.
+TEST_F(TieTest, DestructionEndsATiedRoutineAtOnceAfterAnotherTiedToTheSameObjectEnded) {
+  Probe earlier;
+  const RoutineHandle ended = Scheduler::Start(CountFrames(earlier), {*child_, *other_});
+  world_.StepFrames(1);
+  ended.Kill();
+  Probe later;
+  Scheduler::Start(CountFrames(later), *other_);
+  engine::Destroy(other_);
+  world_.StepFrames(1);
+  EXPECT_TRUE(later.frameDestroyed);
   EXPECT_EQ(Scheduler::Current().RunningCount(), 0u);
 }
 

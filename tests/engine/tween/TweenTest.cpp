@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectLifetime.h"
@@ -168,12 +168,21 @@ struct EndingCase {
 TEST_F(TweenTest, KillingWithOrWithoutCompletingRunsTheRightCallbacks) {
   const EndingCase cases[] = {
       {"kill", [](testing_support::TestWorld&, const Tween& t, SceneObject&) { t.Kill(); }, 5.0f, {"kill"}},
-      {"kill completing", [](testing_support::TestWorld&, const Tween& t, SceneObject&) { t.Kill(true); }, 10.0f, {"complete", "kill"}},
-      {"complete", [](testing_support::TestWorld&, const Tween& t, SceneObject&) { t.Complete(); }, 10.0f, {"complete", "kill"}},
-      {"linked object destroyed", [](testing_support::TestWorld& world, const Tween&, SceneObject& owner) {
+      {"kill completing",
+       [](testing_support::TestWorld&, const Tween& t, SceneObject&) { t.Kill(true); },
+       10.0f,
+       {"complete", "kill"}},
+      {"complete",
+       [](testing_support::TestWorld&, const Tween& t, SceneObject&) { t.Complete(); },
+       10.0f,
+       {"complete", "kill"}},
+      {"linked object destroyed",
+       [](testing_support::TestWorld& world, const Tween&, SceneObject& owner) {
          engine::Destroy(&owner);
          world.StepFrames(1);
-       }, 5.0f + 1.0f / 6.0f, {"kill"}},
+       },
+       5.0f + 1.0f / 6.0f,
+       {"kill"}},
   };
   for (const EndingCase& ending : cases) {
     value_ = 0.0f;
@@ -190,6 +199,24 @@ TEST_F(TweenTest, KillingWithOrWithoutCompletingRunsTheRightCallbacks) {
     engine::Destroy(owner.Get());
     world_.StepFrames(1);
   }
+}
+
+// The runner passes by destroyed objects that no live tween is tied to; a moved link, and a tie
+// left after another tween of the same object ended, must still be found.
+TEST_F(TweenTest, ATweenDiesWithItsLatestLinkAfterOtherTiesToItsObjectEnded) {
+  const engine::Ref<SceneObject> first = &SceneObject::Create("First");
+  const engine::Ref<SceneObject> second = &SceneObject::Create("Second");
+  float brief = 0.0f;
+  Tweens::To(brief, 1.0f, 0.1f).SetLink(*second);
+  const Tween tween = Watched(10.0f, 1.0f).SetLink(*first).SetLink(*second);
+  world_.StepFrames(30);
+  engine::Destroy(first.Get());
+  world_.StepFrames(1);
+  EXPECT_TRUE(tween.IsPlaying()) << "the first link was replaced";
+  engine::Destroy(second.Get());
+  world_.StepFrames(1);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(events_, (std::vector<std::string>{"kill"}));
 }
 
 TEST_F(TweenTest, PausingHoldsTheTweenAndRestartGoesBackToItsStart) {

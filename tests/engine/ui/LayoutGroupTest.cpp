@@ -117,6 +117,24 @@ TEST_F(Group, PreferredAndFlexibleSizesShareTheRow) {
       << "left out children take no room";
 }
 
+// Canvases are walked for layout only while an enabled group sits in them, nested canvases
+// included.
+TEST_F(Group, AGroupLaysOutWhileEnabledAlsoInsideANestedCanvas) {
+  RectTransform& group = Parent({300, 400}, 2);
+  group.Owner().AddComponent<engine::ui::Canvas>();
+  auto& column = group.Owner().AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.SetChildForceExpandHeight(false);
+  column.SetEnabled(false);
+  ChildOf(group, 1).SetAnchoredPosition({40, -40});
+  const Placed loose = PlacementOf(ChildOf(group, 1));
+  engine::ui::Canvas::ForceUpdateCanvases();
+  EXPECT_TRUE(testing_support::VecNear(PlacementOf(ChildOf(group, 1)).corner, loose.corner, 1e-3f))
+      << "a disabled group places nothing";
+  column.SetEnabled(true);
+  engine::ui::Canvas::ForceUpdateCanvases();
+  ExpectPlaced(group, {{{0, 0}, {100, 50}}, {{0, 50}, {100, 50}}});
+}
+
 TEST_F(Group, AColumnRunsTopToBottom) {
   RectTransform& group = Parent({300, 400}, 3);
   auto& column = group.Owner().AddComponent<engine::ui::VerticalLayoutGroup>();
