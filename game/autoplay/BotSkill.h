@@ -15,7 +15,8 @@ struct BotSkill {
   float aimCorrectionSeconds = 1.0f;
   // How fast the finger drags, in screen pixels a second.
   float dragSpeed = 0.0f;
-  // The chance of taking the most dangerous target in view instead of a random one.
+  // The chance of taking the most dangerous target in view instead of a random one, and at each
+  // look of noticing one more dangerous than the target in hand.
   float threatSense = 0.0f;
   // Whether it zooms and launches missiles.
   bool usesMissiles = false;

@@ -24,7 +24,8 @@ constexpr engine::Vec3 kAside{300.0f, 0.0f, 0.0f};
 
 // Every boss of the level table can be taken apart by the tank's gun: a bullet aimed at an open
 // part from the muzzle meets that part first, not the boss's armoured hull (which takes no
-// damage) or its deck in front of it. A hull collider reaching up over its parts made a boss unbeatable.
+// damage) or its deck in front of it. A hull collider reaching up over its parts made a boss
+// unbeatable.
 TEST(ShippedBosses, EveryOpenPartIsTheFirstThingABulletAimedAtItMeets) {
   const testing_support::ScratchDataDirectory scratch{"boss-parts-in-reach"};
   TestWorld world;
