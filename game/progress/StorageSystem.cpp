@@ -116,8 +116,14 @@ void StorageSystem::Save() {
   try {
     Storage().WriteFile(fileName, _gameData.Save());
   } catch (const std::exception& error) {
-    Log::Error("The game was not saved: " + std::string(error.what()));
+    // A full or read-only disk fails every save alike: it is said once, not at every save channel,
+    // until a save gets through again.
+    if (!_saveFailing) Log::Error("The game was not saved (the last save stays): " + std::string(error.what()));
+    _saveFailing = true;
+    return;
   }
+  if (_saveFailing) Log::Message("The game is saved again");
+  _saveFailing = false;
 }
 
 void StorageSystem::KeepAside(const fs::path& source) {

@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,12 +17,14 @@
 #include "game/progress/LocalStorageSystem.h"
 #include "game/progress/SaveFileMembers.h"
 #include "game/progress/StoredGameData.h"
+#include "support/FileFaults.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Brenvik::Systems::Core::ReactiveVariables;
+using testing_support::FileSizeLimit;
 using testing_support::TestData;
 using testing_support::TestWorld;
 
@@ -51,28 +50,6 @@ Brenvik::Bytes Hex(std::string_view digits) {
   }
   return bytes;
 }
-
-// Lowers the process's file size limit for a scope; a write past it fails instead of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 class SaveFile : public testing::Test {
  protected:
