@@ -190,7 +190,10 @@ void HttpCloudBackend::OnSent(std::int64_t id, const WebRequest& request) {
     }
     return;
   }
-  if (!request.Succeeded() && IsPassingFailure(request.Status())) {
+  // A write's reply carries nothing but its status: once the server has said 2xx it has the write,
+  // even when the rest of the reply broke off or ran past the cap.
+  const bool taken = request.Succeeded() || (request.Status() >= 200 && request.Status() < 300);
+  if (!taken && IsPassingFailure(request.Status())) {
     ReportQueued();
     return;
   }
@@ -203,7 +206,7 @@ void HttpCloudBackend::OnSent(std::int64_t id, const WebRequest& request) {
   const auto waiting = waiting_.find(id);
   CloudCallback done = waiting != waiting_.end() ? std::move(waiting->second.first) : nullptr;
   if (waiting != waiting_.end()) waiting_.erase(waiting);
-  if (request.Succeeded()) {
+  if (taken) {
     Answer(std::move(done), {});
   } else if (done) {
     Answer(std::move(done), {CloudOutcome::Failed, request.Error()});
