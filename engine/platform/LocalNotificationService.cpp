@@ -87,15 +87,18 @@ void LocalNotificationService::Load() {
   }
 }
 
-void LocalNotificationService::Save() const {
+void LocalNotificationService::Save() {
   Json json = {{"channels", Json::array()}, {"pending", Json::array()}, {"nextId", nextId_}};
   for (const NotificationChannel& channel : channels_) json["channels"].push_back(ChannelJson(channel));
   for (const LocalNotification& notification : pending_) json["pending"].push_back(NotificationJson(notification));
   try {
     WriteWholeFile(file_, json.dump(2) + "\n");
   } catch (const std::exception& error) {
-    LogSink::Error(std::string("The notifications cannot be saved: ") + error.what());
+    if (!saveFailing_) LogSink::Error(std::string("The notifications cannot be saved: ") + error.what());
+    saveFailing_ = true;
+    return;
   }
+  saveFailing_ = false;
 }
 
 void LocalNotificationService::RegisterChannel(const NotificationChannel& channel) {
