@@ -70,6 +70,7 @@ LocalNotificationService::LocalNotificationService(fs::path file, std::unique_pt
 LocalNotificationService::~LocalNotificationService() = default;
 
 void LocalNotificationService::Load() {
+  RemoveAbandonedWrites(file_);
   std::error_code missing;
   if (!fs::exists(file_, missing)) return;
   try {

@@ -80,6 +80,10 @@ BVUtility_PersistentStorage& StorageSystem::Storage() {
 
 void StorageSystem::Load() {
   const fs::path path = Brenvik::DataFiles::FullPath(fileName);
+  if (const int removed = Brenvik::DataFiles::RemoveAbandonedWrites(fileName); removed > 0) {
+    Log::Message("Removed " + std::to_string(removed) + " unfinished save(s) that a crash left beside " +
+                 path.string());
+  }
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) {

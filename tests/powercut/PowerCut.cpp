@@ -103,14 +103,11 @@ std::chrono::microseconds SaveDuration(fuzzing::SaveWorld& save) {
   return std::chrono::duration_cast<std::chrono::microseconds>(durations[7]);
 }
 
-// Temporary files a killed save left beside the save file; removed and counted.
-int RemoveLeftovers(const fs::path& folder) {
+// Temporary files a killed save left beside the save file.
+int Leftovers(const fs::path& folder) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().starts_with("data.pv.writing-")) {
-      fs::remove(entry.path());
-      ++count;
-    }
+    count += entry.path().filename().string().starts_with("data.pv.writing-");
   }
   return count;
 }
@@ -137,7 +134,7 @@ int main(int argc, char** argv) {
     const std::string first = save.SavedText();
     for (int trial = 0; trial < options.trials; ++trial) {
       killedInside += SaveInChild(save, level + 1, std::chrono::microseconds(delay(random)));
-      leftovers += RemoveLeftovers(options.folder);
+      leftovers += Leftovers(options.folder);
       std::string text;
       try {
         text = engine::ReadWholeFile(save.SaveFile());
@@ -148,8 +145,13 @@ int main(int argc, char** argv) {
         level = 0;
         continue;
       }
-      // The next start: the storage system loads the file as the game's does.
+      // The next start: the storage system loads the file as the game's does, and clears away
+      // what the killed save left unfinished.
       save.Storage().Load();
+      if (Leftovers(options.folder) != 0) {
+        std::fprintf(stderr, "trial %d: the next start left an unfinished save beside the file\n", trial);
+        ++corrupt;
+      }
       const int loaded = save.World().Assets().Find<IntVariable>("CurrentLevel")->Value();
       const bool keptAside = fs::exists(options.folder / "data.pv.unreadable");
       if (keptAside || (loaded != level && loaded != level + 1) || save.SavedText() != text) {
@@ -165,7 +167,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "power cut: %d trials (kill within %lld us of the save's start, %d inside the save), %d old files, %d new, "
-        "%d corrupt, %d unloadable; %d temporary files left behind\n",
+        "%d corrupt, %d unloadable; %d unfinished temporary files, all removed by the next start\n",
         options.trials, static_cast<long long>(window.count()), killedInside, oldFiles, newFiles, corrupt, unloadable,
         leftovers);
   }
