@@ -137,7 +137,7 @@ Application::RunSummary Application::RunHeadless(World& world) {
   if (!limit && replay != nullptr) limit = replay->FrameCount();
   RunSummary summary;
   double realTime = 0.0;
-  while ((!limit || summary.frames < *limit) && !gQuitRequested) {
+  while ((!limit || summary.frames < *limit) && !gQuitRequested && !world.EndRequested()) {
     if (limit && summary.frames + 1 == *limit) RequestFinalScreenshot(world);
     const float frameTime = replay != nullptr ? replay->FrameTime(summary.frames + 1) : kHeadlessFrameTime;
     realTime += frameTime;
@@ -157,7 +157,7 @@ Application::RunSummary Application::RunRealTime(World& world) {
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
   RunSummary summary;
-  while (!gQuitRequested && !controls.QuitRequested()) {
+  while (!gQuitRequested && !controls.QuitRequested() && !world.EndRequested()) {
     if (controls.Paused()) {
       events.WaitAndPoll(controls, 100);
       // Time in the background is not game time: the next frame is a normal one.

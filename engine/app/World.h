@@ -56,6 +56,11 @@ class World {
   void Pause(bool paused);
   void Quit();
 
+  // The game has played what it was asked to (`--levels`): the run ends after this frame, as one
+  // that ran its frames does, not as an interrupted one.
+  void RequestEnd() { endRequested_ = true; }
+  bool EndRequested() const { return endRequested_; }
+
  private:
   template <class Call>
   void ForEachModule(Call call);
@@ -63,6 +68,7 @@ class World {
   SceneRuntime scenes_;
   AssetDatabase assets_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
+  bool endRequested_ = false;
 };
 
 }  // namespace engine

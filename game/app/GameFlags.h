@@ -11,6 +11,8 @@ namespace Brenvik {
 // GameFlags.cpp and add it to GameFlagList, then read it where it applies (IronCourseHook.cpp).
 extern const engine::GameValueFlag<int> kLevelFlag;
 extern const engine::GameSwitch kAutoplayFlag;
+extern const engine::GameValueFlag<float> kBotSkillFlag;
+extern const engine::GameValueFlag<int> kLevelsFlag;
 extern const engine::GameValueFlag<std::filesystem::path> kRecordFlag;
 extern const engine::GameValueFlag<std::filesystem::path> kInputFlag;
 

@@ -7,9 +7,11 @@
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputReplay.h"
 #include "game/app/GameFlags.h"
+#include "game/app/LevelLimit.h"
 #include "game/app/LevelRecord.h"
 #include "game/app/RunRecord.h"
 #include "game/app/StartLevel.h"
+#include "game/autoplay/AutoplayPlayer.h"
 
 namespace Brenvik {
 namespace {
@@ -20,10 +22,21 @@ class IronCourseHook final : public engine::GameHook {
 
   void SetUp(engine::World& world, const engine::CommandLine& line) override {
     if (const std::optional<int> level = kLevelFlag.Value(line)) StartAtLevel(world.Assets(), *level);
-    if (kAutoplayFlag.Given(line)) engine::LogSink::Warning("--autoplay has no effect in this build yet");
     // A replay feeds the input module in place of the devices; a recording of a replay copies it.
-    if (const auto input = kInputFlag.Value(line)) world.AddModule<engine::InputReplay>(*input);
+    const auto input = kInputFlag.Value(line);
+    if (input) world.AddModule<engine::InputReplay>(*input);
     if (const auto record = kRecordFlag.Value(line)) world.AddModule<engine::InputRecorder>(*record);
+    // The built-in player queues its finger at the end of each frame for the next one, as the
+    // devices' events are queued; a replay already holds the player's touches.
+    if (kAutoplayFlag.Given(line)) {
+      if (input) {
+        engine::LogSink::Warning("--autoplay does not play during a replay: the recording holds the touches");
+      } else {
+        world.AddModule<Autoplay::AutoplayPlayer>(
+            world.Assets(), Autoplay::BotSkill::At(kBotSkillFlag.Value(line).value_or(1.0f)), line.seed.value_or(1));
+      }
+    }
+    if (const auto levels = kLevelsFlag.Value(line)) world.AddModule<LevelLimit>(world, *levels);
   }
 
   void AddToReport(engine::World& world, engine::RunReport& report) override {

@@ -1,63 +1,26 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/core/Json.h"
+#include "support/GameProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;
-};
-
-// A folder of this test process under the temporary directory, removed with the object.
-struct ScratchFolder {
-  explicit ScratchFolder(const std::string& name)
-      : path(fs::temp_directory_path() / ("ironcourse-test-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-  }
-  ~ScratchFolder() { fs::remove_all(path); }
-  fs::path path;
-};
-
-// Runs the game's executable with `flags` and its data directory in `dataDir`.
-Outcome RunGameIn(const fs::path& dataDir, const std::string& flags) {
-  const std::string command =
-      std::string(IRONCOURSE_EXECUTABLE) + " --data-dir " + dataDir.string() + " " + flags + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
-  const int status = ::pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
-
-// The same, with its data directory in a fresh temporary folder.
-Outcome RunGame(const std::string& flags) { return RunGameIn(ScratchFolder("data").path, flags); }
-
-// Runs the game headless with `flags` and returns its report (empty when the run failed).
-engine::Json HeadlessReport(const fs::path& dataDir, const std::string& flags) {
-  const ScratchFolder reports("reports");
-  fs::create_directories(reports.path);
-  const fs::path report = reports.path / "report.json";
-  const Outcome outcome = RunGameIn(dataDir, "--headless " + flags + " --report " + report.string());
-  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-  return outcome.exitCode == 0 ? engine::ReadJsonFile(report, "report") : engine::Json();
-}
+using testing_support::GameOutcome;
+using testing_support::HeadlessReport;
+using testing_support::RunGame;
+using testing_support::RunGameIn;
+using testing_support::ScratchFolder;
 
 TEST(Executable, HeadlessRunOfTheShippedGameExitsCleanly) {
   const fs::path report = fs::temp_directory_path() / ("ironcourse-report-" + std::to_string(::getpid()) + ".json");
-  const Outcome outcome = RunGame("--headless --frames 120 --report " + report.string());
+  const GameOutcome outcome = RunGame("--headless --frames 120 --report " + report.string());
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
   const engine::Json summary = engine::ReadJsonFile(report, "report");
   EXPECT_EQ(summary["frames"], 120);
@@ -66,25 +29,25 @@ TEST(Executable, HeadlessRunOfTheShippedGameExitsCleanly) {
 }
 
 TEST(Executable, ShippedDataValidates) {
-  const Outcome outcome = RunGame("--validate");
+  const GameOutcome outcome = RunGame("--validate");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
 TEST(Executable, ValidationRefusesATruncatedFileAndNamesIt) {
-  const Outcome outcome = RunGame("--validate --assets " + testing_support::TestWorld::FixturePath("truncated"));
+  const GameOutcome outcome = RunGame("--validate --assets " + testing_support::TestWorld::FixturePath("truncated"));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_NE(outcome.output.find("shared/channels.json: malformed JSON at"), std::string::npos) << outcome.output;
 }
 
 TEST(Executable, BrokenDataStopsTheGameWithAnError) {
-  const Outcome outcome =
+  const GameOutcome outcome =
       RunGame("--headless --frames 1 --assets " + testing_support::TestWorld::FixturePath("truncated"));
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_NE(outcome.output.find("shared/channels.json"), std::string::npos) << outcome.output;
 }
 
 TEST(Executable, UnknownFlagPrintsTheUsageAndExits2) {
-  const Outcome outcome = RunGame("--turbo");
+  const GameOutcome outcome = RunGame("--turbo");
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_NE(outcome.output.find("unknown flag: --turbo"), std::string::npos);
   EXPECT_NE(outcome.output.find("Usage: ironcourse"), std::string::npos);
@@ -135,7 +98,7 @@ TEST(Executable, ARecordedRunReplaysToTheSameStateHash) {
   EXPECT_EQ(replayed["frames"], 370) << "a replay lasts as long as the recorded run";
   EXPECT_EQ(replayed["channels"]["MissileLaunch"], 1) << "the touches came from the recording";
   EXPECT_EQ(replayed["stateHash"], recorded["stateHash"]);
-  const Outcome missing = RunGame("--headless --input " + file + ".missing");
+  const GameOutcome missing = RunGame("--headless --input " + file + ".missing");
   EXPECT_NE(missing.exitCode, 0);
   EXPECT_NE(missing.output.find("in.rec.missing: the recording cannot be read"), std::string::npos) << missing.output;
 }
@@ -148,16 +111,10 @@ TEST(Executable, LevelFlagOverridesTheSavedLevelAndIsKept) {
   EXPECT_EQ(HeadlessReport(data.path, "--frames 10 --level 1")["variables"]["CurrentLevel"], 1);
 }
 
-TEST(Executable, AutoplayIsAcceptedWithAWarning) {
-  const Outcome outcome = RunGame("--headless --frames 1 --autoplay");
-  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-  EXPECT_NE(outcome.output.find("--autoplay has no effect in this build yet"), std::string::npos) << outcome.output;
-}
-
 TEST(Executable, MalformedValuesExit2NamingTheFlag) {
   for (const auto& [flags, problem] : {std::pair{"--level abc", "the flag --level does not take \"abc\""},
                                        std::pair{"--frames -1", "the flag --frames does not take \"-1\""}}) {
-    const Outcome outcome = RunGame(flags);
+    const GameOutcome outcome = RunGame(flags);
     EXPECT_EQ(outcome.exitCode, 2) << flags;
     EXPECT_NE(outcome.output.find(problem), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("Usage: ironcourse"), std::string::npos);
@@ -165,7 +122,7 @@ TEST(Executable, MalformedValuesExit2NamingTheFlag) {
 }
 
 TEST(Executable, HelpListsTheGameFlagsBesideTheEngines) {
-  const Outcome outcome = RunGame("--help");
+  const GameOutcome outcome = RunGame("--help");
   EXPECT_EQ(outcome.exitCode, 0);
   for (const char* flag : {"\n  --headless ", "\n  --report FILE ", "\n  --level N ", "\n  --autoplay "}) {
     EXPECT_NE(outcome.output.find(flag), std::string::npos) << flag << outcome.output;

@@ -51,7 +51,7 @@ class GameHook : public testing::Test {
 TEST_F(GameHook, ListsTheGameFlagsInHelpOrder) {
   std::vector<std::string> names;
   for (const engine::GameFlag* flag : Hook().Flags()) names.push_back(flag->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"--level", "--autoplay", "--record", "--input"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"--level", "--levels", "--autoplay", "--bot-skill", "--record", "--input"}));
 }
 
 TEST_F(GameHook, ReportCountsTheRaisedChannelsAndListsEveryVariable) {
