@@ -113,6 +113,7 @@ for i in "${!targets[@]}"; do
   runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$fuzz/$target.log" | grep -o '[0-9]*$' || true)"
   [[ -n "$runs" ]] || runs="$(grep -o '^#[0-9]*: cov' "$fuzz/$target.log" | tail -1 | grep -o '[0-9]*' || true)"
   time="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$fuzz/$target.log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || true)"
+  [[ -n "$time" ]] || time="$(grep -o 'INFO: exiting: [0-9]* time: [0-9]*' "$fuzz/$target.log" | grep -o '[0-9]*$' || true)"
   echo "$target: $status, ${runs:-?} executions in ${time:-?} s (log: $fuzz/$target.log)"
   if [[ "$status" == FAILED ]]; then grep -m 3 -E 'ERROR|SUMMARY|broken|Test unit written' "$fuzz/$target.log" || true; fi
 done

@@ -23,22 +23,24 @@ rm -rf "$out"
 mkdir -p "$out/data"
 total=$((passes * levels))
 
-# Each level's end saves the game (LevelEnd is a save channel), so a new level number in the save
-# file marks the end of the level before it; the memory is sampled then.
+# Each level's end, won or failed, is logged as an analytics event ("level_won" or "level_failed")
+# in analytics.jsonl of the data folder, so a new such line marks the end of a level; the memory is
+# sampled then. A pass is as many level ends as the table has levels (a failed level is played
+# again, so the level numbers of a pass may fall short of them).
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:quarantine_size_mb=64" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   "$game" --headless --autoplay --bot-skill 1 --level 0 --levels "$total" --data-dir "$out/data" \
   --report "$out/report.json" >"$out/game.out" 2>&1 &
 pid=$!
-echo "level rssKb seconds" >"$out/samples.txt"
+echo "levelEnds rssKb seconds" >"$out/samples.txt"
 start=$SECONDS
-last=-1
+last=0
 while kill -0 "$pid" 2>/dev/null; do
-  level="$(grep -o '"CurrentLevel":"{\\"val\\":[0-9]*' "$out/data/data.pv" 2>/dev/null | grep -o '[0-9]*$' || true)"
-  if [[ -n "$level" && "$level" != "$last" ]]; then
+  ends="$(grep -c -E '"event":"level_(won|failed)"' "$out/data/analytics.jsonl" 2>/dev/null || true)"
+  if [[ -n "$ends" && "$ends" != "$last" ]]; then
     rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)"
-    [[ -n "$rss" ]] && echo "$level $rss $((SECONDS - start))" >>"$out/samples.txt"
-    last="$level"
+    [[ -n "$rss" ]] && echo "$ends $rss $((SECONDS - start))" >>"$out/samples.txt"
+    last="$ends"
   fi
   sleep 0.2
 done
@@ -55,20 +57,20 @@ if grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$out/gam
   grep -m 5 -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY' "$out/game.out"
   failed=1
 fi
-# Memory at the end of the first pass (the first sample at level $levels or later) against the
-# last sample, and the growth per level in between by least squares.
+# Memory at the end of the first pass (the first sample after $levels level ends or more) against
+# the last sample, and the growth per level in between by least squares.
 if ! awk -v first="$levels" '
   NR > 1 {
     if (!seen && $1 >= first) { seen = 1; base = $2 }
     if (seen) { n++; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2 }
-    final = $2; finalLevel = $1
+    final = $2; finalEnds = $1
   }
   END {
     if (!seen || n < 2) { print "soak: too few samples after the first pass"; exit 1 }
     slope = (n * sxy - sx * sy) / (n * sxx - sx * sx)
     growth = (final - base) / base * 100
-    printf "soak: %.1f MB after the first pass, %.1f MB at level %d (%+.1f%%), %+.1f kB per level\n",
-           base / 1024, final / 1024, finalLevel, growth, slope
+    printf "soak: %.1f MB after the first pass, %.1f MB after %d levels (%+.1f%%), %+.1f kB per level\n",
+           base / 1024, final / 1024, finalEnds, growth, slope
     exit growth > 5 ? 1 : 0
   }' "$out/samples.txt"; then
   failed=1
