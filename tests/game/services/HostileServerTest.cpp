@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/platform/CloudPath.h"
 #include "engine/platform/HttpCloudBackend.h"
