@@ -17,7 +17,8 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== build (Clang, AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER=clang++ -DIRONCOURSE_WERROR=ON -DIRONCOURSE_SANITIZE=ON -DIRONCOURSE_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DIRONCOURSE_WERROR=ON -DIRONCOURSE_SANITIZE=ON -DIRONCOURSE_FUZZ=ON \
+  -DIRONCOURSE_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j "$jobs"
 echo "== tests under the sanitizers"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \

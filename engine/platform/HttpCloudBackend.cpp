@@ -2,14 +2,14 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
-#include "engine/core/DataError.h"
 #include "engine/core/LogSink.h"
 #include "engine/platform/CloudFiles.h"
 #include "engine/platform/InstallId.h"
 #include "engine/platform/RandomId.h"
+#include "engine/platform/SignInReply.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/WebRequest.h"
 
@@ -18,27 +18,12 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxTokenLength = 4096;
-constexpr std::size_t kMaxDisplayNameLength = 256;
-
 std::string CheckedBaseUrl(std::string url) {
   if (!HttpCloudBackend::IsAcceptableBaseUrl(url)) {
     throw std::invalid_argument("the cloud service's address must be https:// (or http:// on this machine)");
   }
   while (!url.empty() && url.back() == '/') url.pop_back();
   return url;
-}
-
-// A token goes into a header: printable ASCII without spaces, so it cannot end the header.
-bool IsToken(const std::string& text) {
-  return !text.empty() && text.size() <= kMaxTokenLength &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
-}
-
-bool IsPlainText(const std::string& text) {
-  return text.size() <= kMaxDisplayNameLength && std::none_of(text.begin(), text.end(), [](char c) {
-           return static_cast<unsigned char>(c) < ' ' || c == 0x7f;
-         });
 }
 
 // Worth sending again later: the network or the server failed, not the request.
@@ -100,26 +85,14 @@ void HttpCloudBackend::OnSignInReply(const WebRequest& request) {
     ReportQueued();
     return;
   }
-  Json reply;
-  try {
-    reply = ParseJson(request.Text(), "the sign-in reply");
-  } catch (const DataError&) {
-    reply = nullptr;
-  }
-  const auto text = [&](const char* member) {
-    return reply.is_object() && reply.contains(member) && reply[member].is_string() ? reply[member].get<std::string>()
-                                                                                    : std::string();
-  };
-  const std::string userId = text("userId");
-  const std::string token = text("token");
-  if (!CloudPath::IsValidName(userId) || !IsToken(token)) {
+  std::optional<SignInReply> reply = ReadSignInReply(request.Text());
+  if (!reply) {
     AnswerSignIns({CloudOutcome::Failed, "the sign-in reply holds no usable user id and token"});
     ReportQueued();
     return;
   }
-  std::string name = text("displayName");
-  CloudUser user{userId, IsPlainText(name) ? std::move(name) : std::string()};
-  token_ = token;
+  token_ = std::move(reply->token);
+  CloudUser user = std::move(reply->user);
   try {
     SaveSignedInUser(database_, user);
   } catch (const std::exception& error) {
@@ -217,7 +190,10 @@ void HttpCloudBackend::OnSent(std::int64_t id, const WebRequest& request) {
     }
     return;
   }
-  if (!request.Succeeded() && IsPassingFailure(request.Status())) {
+  // A write's reply carries nothing but its status: once the server has said 2xx it has the write,
+  // even when the rest of the reply broke off or ran past the cap.
+  const bool taken = request.Succeeded() || (request.Status() >= 200 && request.Status() < 300);
+  if (!taken && IsPassingFailure(request.Status())) {
     ReportQueued();
     return;
   }
@@ -230,7 +206,7 @@ void HttpCloudBackend::OnSent(std::int64_t id, const WebRequest& request) {
   const auto waiting = waiting_.find(id);
   CloudCallback done = waiting != waiting_.end() ? std::move(waiting->second.first) : nullptr;
   if (waiting != waiting_.end()) waiting_.erase(waiting);
-  if (request.Succeeded()) {
+  if (taken) {
     Answer(std::move(done), {});
   } else if (done) {
     Answer(std::move(done), {CloudOutcome::Failed, request.Error()});

@@ -203,6 +203,8 @@ Contents Read(std::istream& in, const std::string& name) {
   std::string text;
   std::int64_t lineNumber = 0;
   std::optional<std::int64_t> endCount;
+  // Blank lines are passed over wherever they are, so the header is the first line that is not.
+  bool headerRead = false;
   try {
     while (std::getline(in, text)) {
       ++lineNumber;
@@ -215,8 +217,9 @@ Contents Read(std::istream& in, const std::string& name) {
         throw Error("malformed JSON");
       }
       if (!line.is_object()) throw Error("each line must be one JSON object");
-      if (lineNumber == 1) {
+      if (!headerRead) {
         contents.header = ReadHeader(line);
+        headerRead = true;
       } else if (line.contains("frames")) {
         RefuseUnknown(line, {"frames"}, "the end line");
         endCount = Whole(line["frames"], "frames", 0, kMaxFrame);
@@ -235,7 +238,7 @@ Contents Read(std::istream& in, const std::string& name) {
   } catch (const Error& error) {
     throw Error(name + " line " + std::to_string(lineNumber) + ": " + error.what());
   }
-  if (lineNumber == 0) throw Error(name + ": the recording is empty");
+  if (!headerRead) throw Error(name + ": the recording is empty");
   contents.frameCount = endCount.value_or(contents.frames.empty() ? 0 : contents.frames.back().frame);
   return contents;
 }

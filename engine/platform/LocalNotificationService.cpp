@@ -70,6 +70,7 @@ LocalNotificationService::LocalNotificationService(fs::path file, std::unique_pt
 LocalNotificationService::~LocalNotificationService() = default;
 
 void LocalNotificationService::Load() {
+  RemoveAbandonedWrites(file_);
   std::error_code missing;
   if (!fs::exists(file_, missing)) return;
   try {
@@ -87,15 +88,18 @@ void LocalNotificationService::Load() {
   }
 }
 
-void LocalNotificationService::Save() const {
+void LocalNotificationService::Save() {
   Json json = {{"channels", Json::array()}, {"pending", Json::array()}, {"nextId", nextId_}};
   for (const NotificationChannel& channel : channels_) json["channels"].push_back(ChannelJson(channel));
   for (const LocalNotification& notification : pending_) json["pending"].push_back(NotificationJson(notification));
   try {
     WriteWholeFile(file_, json.dump(2) + "\n");
   } catch (const std::exception& error) {
-    LogSink::Error(std::string("The notifications cannot be saved: ") + error.what());
+    if (!saveFailing_) LogSink::Error(std::string("The notifications cannot be saved: ") + error.what());
+    saveFailing_ = true;
+    return;
   }
+  saveFailing_ = false;
 }
 
 void LocalNotificationService::RegisterChannel(const NotificationChannel& channel) {

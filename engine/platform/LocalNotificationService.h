@@ -68,9 +68,10 @@ class LocalNotificationService {
 
  private:
   void Load();
-  // Errors are logged: a file that cannot be written costs the player the notifications, not
+  // Errors are logged, once until a write gets through again (a full or read-only disk fails
+  // every change alike): a file that cannot be written costs the player the notifications, not
   // the game.
-  void Save() const;
+  void Save();
   void Show(const LocalNotification& notification);
 
   std::filesystem::path file_;
@@ -78,6 +79,7 @@ class LocalNotificationService {
   std::vector<NotificationChannel> channels_;
   std::vector<LocalNotification> pending_;
   int nextId_ = 1;
+  bool saveFailing_ = false;
 };
 
 }  // namespace engine

@@ -24,4 +24,9 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 // file is then left as it was, and the temporary file is removed.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content);
 
+// Removes the temporary files of writes of `path` that a crash or a power cut left behind. A writer
+// holds a lock on its temporary file until it is renamed, and the system drops the lock with the
+// process, so only files no live writer holds are removed. Returns how many; never throws.
+int RemoveAbandonedWrites(const std::filesystem::path& path);
+
 }  // namespace engine

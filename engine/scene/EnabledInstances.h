@@ -10,7 +10,9 @@ namespace engine {
 // renderers). Each instance holds a Slot, fills it in OnEnable and empties it in OnDisable; a slot
 // also empties itself when its instance is freed. Adding and removing are O(1): a removal leaves a
 // hole, and the holes close the next time the list is read, so thousands of renderers leaving
-// with a level cost one pass. Read the list again after enabling or disabling instances.
+// with a level cost one pass; they also close when an instance is added while more than half the
+// list is holes, so a list nobody reads (renderers in a headless run) does not grow level after
+// level. Read the list again after enabling or disabling instances.
 // Main thread only.
 template <class T>
 class EnabledInstances {
@@ -31,6 +33,7 @@ class EnabledInstances {
   static void Add(T& instance, Slot& slot) {
     if (slot.index_ != Slot::kEmpty) return;
     Registry& registry = Get();
+    if (registry.holes > registry.instances.size() / 2) Compact(registry);
     slot.index_ = registry.instances.size();
     registry.instances.push_back(&instance);
     registry.slots.push_back(&slot);

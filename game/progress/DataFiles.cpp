@@ -23,4 +23,8 @@ bool DataFiles::Exists(std::string_view fileName) { return fs::is_regular_file(F
 
 bool DataFiles::Delete(std::string_view fileName) { return fs::remove(FullPath(fileName)); }
 
+int DataFiles::RemoveAbandonedWrites(std::string_view fileName) {
+  return engine::RemoveAbandonedWrites(FullPath(fileName));
+}
+
 }  // namespace Brenvik

@@ -21,5 +21,7 @@ void Write(std::string_view fileName, std::string_view content);
 bool Exists(std::string_view fileName);
 // Returns false when there was no such file.
 bool Delete(std::string_view fileName);
+// Removes what crashed writes of the file left behind (engine::RemoveAbandonedWrites); how many.
+int RemoveAbandonedWrites(std::string_view fileName);
 
 }  // namespace Brenvik::DataFiles

@@ -80,6 +80,10 @@ BVUtility_PersistentStorage& StorageSystem::Storage() {
 
 void StorageSystem::Load() {
   const fs::path path = Brenvik::DataFiles::FullPath(fileName);
+  if (const int removed = Brenvik::DataFiles::RemoveAbandonedWrites(fileName); removed > 0) {
+    Log::Message("Removed " + std::to_string(removed) + " unfinished save(s) that a crash left beside " +
+                 path.string());
+  }
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) {
@@ -116,8 +120,14 @@ void StorageSystem::Save() {
   try {
     Storage().WriteFile(fileName, _gameData.Save());
   } catch (const std::exception& error) {
-    Log::Error("The game was not saved: " + std::string(error.what()));
+    // A full or read-only disk fails every save alike: it is said once, not at every save channel,
+    // until a save gets through again.
+    if (!_saveFailing) Log::Error("The game was not saved (the last save stays): " + std::string(error.what()));
+    _saveFailing = true;
+    return;
   }
+  if (_saveFailing) Log::Message("The game is saved again");
+  _saveFailing = false;
 }
 
 void StorageSystem::KeepAside(const fs::path& source) {

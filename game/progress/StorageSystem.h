@@ -17,6 +17,8 @@
 // A save file the game cannot load (unreadable, larger than a megabyte, not JSON, not an object, or
 // with a member it cannot take in) is moved aside as "<name>.unreadable" before anything can
 // overwrite it, and the game goes on with what it could load and the authored values for the rest.
+// A save that cannot be written (a full or read-only disk) leaves the last save as it was; the
+// error is logged once until a save succeeds again, and the game goes on.
 class StorageSystem : public Brenvik::Systems::Core::BrenvikSystem {
  public:
   static void Describe(engine::TypeBuilder<StorageSystem>& type);
@@ -42,4 +44,6 @@ class StorageSystem : public Brenvik::Systems::Core::BrenvikSystem {
   StoredGameData _gameData;
   Brenvik::EncryptionSecrets* _encryption = nullptr;
   std::unique_ptr<BVUtility_PersistentStorage> _storageUtility;
+  // The last save failed (and said so); the next failure stays quiet.
+  bool _saveFailing = false;
 };

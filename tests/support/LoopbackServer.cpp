@@ -2,12 +2,52 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <stdexcept>
 
 #include "support/TestWorld.h"
 
 namespace testing_support {
+namespace {
+
+// Writes `body` into the response in the given manner (Slow is the caller's: it only waits).
+void Deliver(LoopbackServer::Manner manner, const std::string& body, httplib::Response& response) {
+  using Manner = LoopbackServer::Manner;
+  switch (manner) {
+    case Manner::Plain:
+    case Manner::Slow:
+      response.set_content(body, "application/json");
+      return;
+    case Manner::Garbage: {
+      std::mt19937 random(7);
+      std::string garbage(std::max<std::size_t>(body.size(), 64), '\0');
+      for (char& c : garbage) c = static_cast<char>(random());
+      response.set_content(garbage, "application/json");
+      return;
+    }
+    case Manner::Drops:
+      // Returning false from the provider breaks the connection with the body unfinished.
+      response.set_content_provider(body.size() + 64, "application/json",
+                                    [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                    });
+      return;
+    case Manner::Huge:
+      response.set_content_provider(body.size() + LoopbackServer::kHugeReplyBytes, "application/json",
+                                    [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      static const std::string filler = std::string(4096, '[');
+                                      if (offset < body.size())
+                                        return sink.write(body.data() + offset, std::min(length, body.size() - offset));
+                                      return sink.write(filler.data(), std::min(length, filler.size()));
+                                    });
+      return;
+  }
+}
+
+}  // namespace
 
 struct LoopbackServer::Running {
   httplib::Server server;
@@ -34,20 +74,25 @@ void LoopbackServer::Start(int port) {
     Request seen{request.method, request.path, request.body, {}};
     for (const auto& [name, value] : request.headers) seen.headers[name] = value;
     Handler handler;
+    Manner manner = Manner::Plain;
     {
       const std::scoped_lock hold(mutex_);
       requests_.push_back(seen);
       handler = handler_;
+      manner = manner_;
     }
     const Reply reply = handler(seen);
-    if (reply.hang) {
+    if (reply.hang || manner == Manner::Slow) {
       std::unique_lock hold(mutex_);
-      released_.wait(hold, [this] { return stopping_; });
-      response.status = 503;
-      return;
+      const auto stopped = [this] { return stopping_; };
+      if (reply.hang) released_.wait(hold, stopped);
+      if (reply.hang || released_.wait_for(hold, std::chrono::duration<double>(kSlowSeconds), stopped)) {
+        response.status = 503;
+        return;
+      }
     }
     response.status = reply.status;
-    response.set_content(reply.body, "application/json");
+    Deliver(manner, reply.body, response);
   };
   server.Get(".*", serve);
   server.Put(".*", serve);
@@ -75,6 +120,11 @@ void LoopbackServer::Stop() {
 void LoopbackServer::Restart() {
   Stop();
   Start(port_);
+}
+
+void LoopbackServer::SetManner(Manner manner) {
+  const std::scoped_lock hold(mutex_);
+  manner_ = manner;
 }
 
 void LoopbackServer::SetHandler(Handler handler) {

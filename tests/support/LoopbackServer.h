@@ -33,6 +33,22 @@ class LoopbackServer {
   };
   using Handler = std::function<Reply(const Request&)>;
 
+  // How the server delivers the handler's replies: as they are, or as a hostile network or server
+  // would. The handler still sees (and the server records) every request.
+  enum class Manner {
+    Plain,
+    // Each reply waits `SlowSeconds` of real time before it goes.
+    Slow,
+    // The status and headers go, then half of the body, then the connection drops.
+    Drops,
+    // The body is replaced by the same length of random bytes (at least 64).
+    Garbage,
+    // The body is followed by `kHugeReplyBytes` of JSON-looking filler, streamed.
+    Huge,
+  };
+  static constexpr double kSlowSeconds = 0.5;
+  static constexpr std::size_t kHugeReplyBytes = std::size_t{8} << 20;
+
   explicit LoopbackServer(Handler handler);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
@@ -51,6 +67,7 @@ class LoopbackServer {
   void Stop();
   void Restart();
   void SetHandler(Handler handler);
+  void SetManner(Manner manner);
 
   std::vector<Request> Requests() const;
   std::size_t RequestCount() const;
@@ -63,6 +80,7 @@ class LoopbackServer {
   std::condition_variable released_;
   bool stopping_ = false;
   Handler handler_;
+  Manner manner_ = Manner::Plain;
   std::vector<Request> requests_;
   std::unique_ptr<Running> running_;
   int port_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/DataError.h"
+#include "engine/core/Json.h"
 #include "engine/core/LogSink.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/schedule/Scheduler.h"
@@ -55,27 +56,30 @@ engine::Routine CountriesService::Lookup(CodeCallback onCode) {
     Log::Message("Country lookup failed: " + request->Error());
     co_return;
   }
-  engine::Json reply;
-  try {
-    reply = engine::ParseJson(request->Text(), "the geolocation reply");
-  } catch (const engine::DataError&) {
-    reply = nullptr;
-  }
-  if (!reply.is_object() || !reply.contains("countryCode")) {
+  const std::optional<Reply> reply = ReadReply(request->Text());
+  if (!reply) {
     Log::Message("Country lookup failed: the reply is not a JSON object with \"countryCode\"");
     co_return;
   }
-  const std::optional<std::string> code = CountryCodeFrom(reply["countryCode"]);
-  engine::LogSink::Info("Country = " + code.value_or(""));
-  onCode(code);
+  engine::LogSink::Info("Country = " + reply->code.value_or(""));
+  onCode(reply->code);
 }
 
-std::optional<std::string> CountriesService::CountryCodeFrom(const engine::Json& member) {
-  if (!member.is_string()) return std::nullopt;
-  std::string code = member.get<std::string>();
-  if (code.size() != 2 || !IsAsciiLetter(code[0]) || !IsAsciiLetter(code[1])) return std::nullopt;
+std::optional<CountriesService::Reply> CountriesService::ReadReply(std::string_view text) {
+  engine::Json reply;
+  try {
+    reply = engine::ParseJson(text, "the geolocation reply");
+  } catch (const engine::DataError&) {
+    return std::nullopt;
+  }
+  if (!reply.is_object()) return std::nullopt;
+  const auto member = reply.find("countryCode");
+  if (member == reply.end()) return std::nullopt;
+  if (!member->is_string()) return Reply{};
+  std::string code = member->get<std::string>();
+  if (code.size() != 2 || !IsAsciiLetter(code[0]) || !IsAsciiLetter(code[1])) return Reply{};
   for (char& c : code) c = static_cast<char>(c & ~0x20);
-  return code;
+  return Reply{code};
 }
 
 IRONCOURSE_TYPE(CountriesService, engine::SharedAsset);

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/SharedAsset.h"
-#include "engine/core/Json.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/schedule/Routine.h"
 
@@ -27,8 +27,13 @@ class CountriesService : public engine::SharedAsset {
   // with "countryCode", is logged and does not call it.
   void GetCountryCode(CodeCallback onCode);
 
-  // The code in the reply's member, or nothing.
-  static std::optional<std::string> CountryCodeFrom(const engine::Json& member);
+  // What a geolocation reply holds: `code` is the code of its "countryCode", or nothing when that
+  // member is no two-letter code.
+  struct Reply {
+    std::optional<std::string> code;
+  };
+  // No value when the text is not a JSON object with "countryCode".
+  static std::optional<Reply> ReadReply(std::string_view text);
 
  private:
   engine::Routine Lookup(CodeCallback onCode);

@@ -46,6 +46,10 @@ TEST(InputRecording, ARunCutOffBeforeItsEndLineLastsToItsLastFrameLine) {
   EXPECT_EQ(ReadText(kHeader + "\n{\"frame\": 7}\n").frameCount, 7);
 }
 
+TEST(InputRecording, BlankLinesArePassedOverBeforeTheHeaderToo) {
+  EXPECT_EQ(ReadText("\n \n" + kHeader + "\n\n{\"frame\": 7}\n").frameCount, 7);
+}
+
 TEST(InputRecording, EachFaultOfTheFileIsRefusedNamingTheLine) {
   struct Fault {
     std::string text;
@@ -53,6 +57,7 @@ TEST(InputRecording, EachFaultOfTheFileIsRefusedNamingTheLine) {
   };
   const Fault faults[] = {
       {"", "in.rec: the recording is empty"},
+      {"\n\n \n\t\n", "in.rec: the recording is empty"},
       {R"({"input": "other"})", "in.rec line 1: this is not a recording of the game's input"},
       {R"({"input": "ironcourse", "version": 9, "screen": [540, 960]})", "in.rec line 1: version 9 is not the one"},
       {kHeader + "\n{\"frame\": 3", "in.rec line 2: malformed JSON"},

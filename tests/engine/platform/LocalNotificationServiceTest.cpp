@@ -12,6 +12,7 @@
 #include "engine/platform/LocalNotificationService.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/WholeFile.h"
+#include "support/FileFaults.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +106,21 @@ TEST_F(LocalNotificationServiceTest, AFileThatCannotBeReadIsReplacedAtTheNextCha
     service->Schedule(Due(At("2025-01-02T10:00:00Z"), "fresh"));
     EXPECT_EQ(Open()->Pending().size(), 1u);
   }
+}
+
+TEST_F(LocalNotificationServiceTest, ADiskThatTakesNoWritesIsReportedOnceAndTheSetStillWorks) {
+  auto service = Open();
+  {
+    const testing_support::FileSizeLimit full(4);
+    service->RegisterChannel({"channel_id", "Noctra Channel", "Noctra Notifications", 3});
+    for (const char* text : {"a", "b", "c"}) service->Schedule(Due(At("2025-01-02T10:00:00Z"), text));
+  }
+  std::size_t reports = 0;
+  for (const std::string& line : world.Log().Texts()) reports += line.find("cannot be saved") != std::string::npos;
+  EXPECT_EQ(reports, 1u);
+  EXPECT_EQ(service->Pending().size(), 3u) << "the game goes on with the set it has";
+  service->Schedule(Due(At("2025-01-02T10:00:00Z"), "d"));
+  EXPECT_EQ(Open()->Pending().size(), 4u) << "the next write that gets through keeps all of them";
 }
 
 }  // namespace

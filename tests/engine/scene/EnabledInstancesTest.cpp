@@ -44,4 +44,16 @@ TEST(EnabledInstances, KeepEnableOrderThroughRemovalsAndReAdds) {
   EXPECT_TRUE(Lamps::All().empty());
 }
 
+TEST(EnabledInstances, AListNobodyReadsDoesNotGrowWithWhatLeftIt) {
+  Lamp steady(1);
+  Lamps::Add(steady, steady.slot);
+  for (int level = 0; level < 10000; ++level) {
+    Lamp passing(2);
+    Lamps::Add(passing, passing.slot);
+  }
+  EXPECT_LT(Lamps::All().capacity(), 64u) << "the holes closed as instances came and went";
+  EXPECT_EQ(NumbersOfEnabledLamps(), std::vector<int>{1});
+  Lamps::Remove(steady.slot);
+}
+
 }  // namespace

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +17,7 @@
 #include "game/level/ISpawnable.h"
 #include "game/progress/DataFiles.h"
 #include "game/services/audio/AudioSystem.h"
+#include "support/FileFaults.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -29,6 +27,7 @@ using Brenvik::Systems::Core::Events::SimpleEvent;
 using Brenvik::Systems::Core::ReactiveVariables::IntVariable;
 using testing_support::TestData;
 using testing_support::TestWorld;
+using testing_support::WithoutFileAccessOverride;
 
 // A level system that spawns content: counts its runs and its clears.
 class SpawnerProbe : public Brenvik::Systems::Core::BrenvikSystem, public Brenvik::ISpawnable {
@@ -203,25 +202,6 @@ TEST_F(SavedProgress, TheNextStartOfTheGameBeginsWithTheSavedValues) {
   EXPECT_EQ(second.Assets().Find<IntVariable>("CurrentLevel")->Value(), 4);
   EXPECT_EQ(second.Assets().Find<IntVariable>("Currency")->Value(), 250);
 }
-
-// Root opens every file whatever its mode; for a scope, this thread does without that, as a player
-// would. Capabilities are per thread, so nothing else in the process is touched.
-class WithoutFileAccessOverride {
- public:
-  WithoutFileAccessOverride() {
-    ::syscall(SYS_capget, &header_, saved_);
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    ::syscall(SYS_capset, &header_, lowered);
-  }
-  ~WithoutFileAccessOverride() { ::syscall(SYS_capset, &header_, saved_); }
-  WithoutFileAccessOverride(const WithoutFileAccessOverride&) = delete;
-  WithoutFileAccessOverride& operator=(const WithoutFileAccessOverride&) = delete;
-
- private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2]{};
-};
 
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,6 +1,7 @@
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/platform/AppDataDirectory.h"
 #include "game/core/Variables.h"
@@ -20,12 +19,14 @@
 #include "game/progress/LocalStorageSystem.h"
 #include "game/progress/SaveFileMembers.h"
 #include "game/progress/StoredGameData.h"
+#include "support/FileFaults.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Brenvik::Systems::Core::ReactiveVariables;
+using testing_support::FileSizeLimit;
 using testing_support::TestData;
 using testing_support::TestWorld;
 
@@ -51,28 +52,6 @@ Brenvik::Bytes Hex(std::string_view digits) {
   }
   return bytes;
 }
-
-// Lowers the process's file size limit for a scope; a write past it fails instead of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 class SaveFile : public testing::Test {
  protected:
@@ -107,10 +86,9 @@ class SaveFile : public testing::Test {
 };
 
 TEST_F(SaveFile, TextIsExactlyTheDocumentedFormat) {
-  EXPECT_EQ(stored.Save(),
-            R"({"CurrentLevel":"{\"val\":3}","Muted":"{\"val\":true}","ReloadTime":"{\"val\":1.5}",)"
-            R"("PlayerName":"{\"val\":\"Zo\u00eb \\\"Ace\\\" \\\\ tab\\there\"}",)"
-            R"("Spawn":"{\"val\":{\"x\":1.0,\"y\":2.5,\"z\":-3.0}}"})");
+  EXPECT_EQ(stored.Save(), R"({"CurrentLevel":"{\"val\":3}","Muted":"{\"val\":true}","ReloadTime":"{\"val\":1.5}",)"
+                           R"("PlayerName":"{\"val\":\"Zo\u00eb \\\"Ace\\\" \\\\ tab\\there\"}",)"
+                           R"("Spawn":"{\"val\":{\"x\":1.0,\"y\":2.5,\"z\":-3.0}}"})");
   EXPECT_TRUE(world.Log().Contains("Added data [CurrentLevel - {\"val\":3}]"));
   const auto texts = world.Log().Texts();
   ASSERT_GE(texts.size(), 5u);
@@ -197,6 +175,19 @@ TEST_F(SaveFile, AWriteUsesATemporaryFileNoOtherWriterHas) {
   EXPECT_EQ(FilesInDataDirectory(), (std::set<std::string>{"data.pv", "data.pv.writing"}));
 }
 
+TEST_F(SaveFile, WritesACrashLeftUnfinishedAreRemovedButNotOnesStillUnderWay) {
+  Brenvik::DataFiles::Write("data.pv", "progress");
+  std::ofstream(Brenvik::DataFiles::FullPath("data.pv.writing-Ab3xY9")) << "a crash's half";
+  std::ofstream(Brenvik::DataFiles::FullPath("data.pv.writing-other")) << "not one of ours";
+  std::ofstream(Brenvik::DataFiles::FullPath("data.pv.writing-Live01")) << "another game's half";
+  const int live = ::open(Brenvik::DataFiles::FullPath("data.pv.writing-Live01").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0) << "a writer holds its file while it writes";
+  EXPECT_EQ(Brenvik::DataFiles::RemoveAbandonedWrites("data.pv"), 1);
+  ::close(live);
+  EXPECT_EQ(FilesInDataDirectory(),
+            (std::set<std::string>{"data.pv", "data.pv.writing-other", "data.pv.writing-Live01"}));
+}
+
 TEST_F(SaveFile, ReadingStopsAtTheLimitAndRefusesDirectories) {
   Brenvik::DataFiles::Write("big.txt", std::string(100, 'x'));
   EXPECT_EQ(Brenvik::DataFiles::Read("big.txt", 100).size(), 100u);
@@ -211,21 +202,25 @@ TEST_F(SaveFile, MembersBesideOnesThatCannotBeReadStillLoad) {
     const char* what;
     std::string text;
     StoredGameData::LoadResult result;
-    int level;  // CurrentLevel afterwards (it starts at 3)
+    int level;   // CurrentLevel afterwards (it starts at 3)
     bool muted;  // Muted afterwards (it starts true)
   };
   using R = StoredGameData::LoadResult;
   const std::string level5 = R"("CurrentLevel":"{\"val\":5}")";
   const std::string quiet = R"("Muted":"{\"val\":false}")";
   const Case cases[] = {
-      {"a number beyond a double in an unknown member", "{" + level5 + R"(,"junk":1e999,)" + quiet + "}", R::Incomplete, 5, false},
-      {"an unknown member nested 120,000 deep", "{" + level5 + R"(,"junk":)" + deep + "," + quiet + "}", R::Incomplete, 5, false},
+      {"a number beyond a double in an unknown member", "{" + level5 + R"(,"junk":1e999,)" + quiet + "}", R::Incomplete,
+       5, false},
+      {"an unknown member nested 120,000 deep", "{" + level5 + R"(,"junk":)" + deep + "," + quiet + "}", R::Incomplete,
+       5, false},
       {"a NUL byte in an unknown member", "{" + level5 + ",\"junk\":\"a" + std::string(1, '\0') + "b\"," + quiet + "}",
        R::Incomplete, 5, false},
       {"a known member beyond a double", "{" + level5 + R"(,"Muted":1e999})", R::Incomplete, 5, true},
-      {"a known member nested too deep", "{" + quiet + R"(,"CurrentLevel":")" + std::string(300, '[') + std::string(300, ']') + R"("})",
-       R::Incomplete, 3, false},
-      {"every member readable, one unknown", "{" + level5 + R"(,"junk":[1,{"a":"]"}],)" + quiet + "}", R::Applied, 5, false},
+      {"a known member nested too deep",
+       "{" + quiet + R"(,"CurrentLevel":")" + std::string(300, '[') + std::string(300, ']') + R"("})", R::Incomplete, 3,
+       false},
+      {"every member readable, one unknown", "{" + level5 + R"(,"junk":[1,{"a":"]"}],)" + quiet + "}", R::Applied, 5,
+       false},
       {"an array nested 120,000 deep", deep, R::NotJson, 3, true},
       {"members in brackets", "[" + level5 + "]", R::NotJson, 3, true},
       {"an array holding the object", "[{" + level5 + "}]", R::NotAnObject, 3, true},
@@ -251,7 +246,8 @@ TEST_F(SaveFile, TheOuterObjectIsSplitWithoutReadingItsValues) {
   EXPECT_EQ((*members)[1].value, R"({"c":["]",{}]})");
   EXPECT_EQ((*members)[2].value, "1e999");
   EXPECT_EQ(Brenvik::SplitSaveFileMembers("{}")->size(), 0u);
-  for (const char* broken : {"", "[]", "{", R"({"a")", R"({"a":})", R"({"a":1,})", R"({a:1})", R"({"a":"1})", "{} {}"}) {
+  for (const char* broken :
+       {"", "[]", "{", R"({"a")", R"({"a":})", R"({"a":1,})", R"({a:1})", R"({"a":"1})", "{} {}"}) {
     EXPECT_FALSE(Brenvik::SplitSaveFileMembers(broken)) << broken;
   }
 }
@@ -272,12 +268,12 @@ TEST_F(SaveFile, EncryptionRoundTripsAndPadsTheEmptyText) {
 
 TEST_F(SaveFile, EncryptionIsAes256InCbcMode) {
   // NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt): four blocks, then the padding block of PKCS#7.
-  const Brenvik::Bytes plain = Hex(
-      "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-      "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-  const Brenvik::Bytes known = Hex(
-      "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
-      "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+  const Brenvik::Bytes plain =
+      Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+          "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+  const Brenvik::Bytes known =
+      Hex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+          "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
   const BVUtility_Encryption encryption(*Find<Brenvik::EncryptionSecrets>("Sp800-38A"));
   const Brenvik::Bytes cipher = encryption.Encrypt(plain);
   ASSERT_EQ(cipher.size(), 80u);
