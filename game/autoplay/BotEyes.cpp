@@ -27,9 +27,12 @@ namespace {
 constexpr float kCatchableProjectileSpeed = 25.0f;
 // Slower than this it is lying on the ground (a grenade about to go off): no longer in flight.
 constexpr float kInFlightSpeed = 2.0f;
-// Farther from the camera than this the gun's bullets do not reach (world units): what stands
-// there belongs to a platform further on.
-constexpr float kGunReach = 36.0f;
+// Farther from the camera than this the gun's bullets do not reach (world units): a bullet flies
+// 40 units from the muzzle, which stands a few units before the camera, and hits 5 units ahead.
+constexpr float kGunReach = 44.0f;
+// While something stands nearer than this, what stands farther belongs to a platform further on;
+// with nothing nearer, the farther one is the platform's last (a car's passenger left up the road).
+constexpr float kPlatformReach = 36.0f;
 // A barrel is worth a shot when this many living soldiers stand within its reach (world units).
 constexpr int kGroupAroundBarrel = 2;
 constexpr float kBarrelReach = 3.5f;
@@ -167,6 +170,9 @@ std::vector<ScreenTarget> BotEyes::Look() {
       continue;
     if (const auto target = Seen(kind, *explosive)) seen.push_back(*target);
   }
+  const auto near = [](const ScreenTarget& target) { return target.depth <= kPlatformReach; };
+  if (std::any_of(seen.begin(), seen.end(), near))
+    std::erase_if(seen, [&near](const ScreenTarget& target) { return !near(target); });
   // What the gun can reach first, the most pressing kind first.
   std::stable_sort(seen.begin(), seen.end(),
                    [](const ScreenTarget& a, const ScreenTarget& b) { return a.Urgency() < b.Urgency(); });

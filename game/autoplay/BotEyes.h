@@ -20,7 +20,8 @@ class BotEyes {
   // Everything worth shooting that is in view now, the most pressing first. A projectile is
   // pressing only while it crosses the screen slowly enough to be shot down (rockets, grenades,
   // fire bottles; not rifle rounds): `Look` compares with where the previous look saw it. Only
-  // what stands within the gun's reach counts: the platforms further on come later.
+  // what stands within the gun's reach counts, and of that only the nearer part while anything
+  // stands in it: the platforms further on come later.
   std::vector<ScreenTarget> Look();
   // Where the target is on the screen now; none when it is gone, down or out of view.
   static std::optional<engine::Vec2> Track(const ScreenTarget& target);
