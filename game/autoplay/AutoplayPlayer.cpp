@@ -7,8 +7,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "game/aim_camera/CrosshairController.h"
 #include "game/aim_camera/InputArea.h"
 #include "game/aim_camera/ZoomCrosshair.h"
@@ -44,11 +42,6 @@ CrosshairController& FindCrosshair(engine::AssetDatabase& assets) {
   throw std::runtime_error("--autoplay needs the game's CrosshairController in the data");
 }
 
-bool Reaches(const engine::Vec2& point, const engine::Component& control) {
-  const engine::ui::Graphic* top = engine::ui::Canvas::RaycastAll(point);
-  return top != nullptr && top->GetTransform().IsChildOf(control.GetTransform());
-}
-
 }  // namespace
 
 AutoplayPlayer::AutoplayPlayer(engine::AssetDatabase& assets, BotSkill skill, std::uint32_t seed)
@@ -65,7 +58,7 @@ void AutoplayPlayer::EndFrame() {
       screen_ = screen;
       screenSince_ = now;
     }
-    if (screen_ != Screen::Play && screen_ != Screen::None && control) PressScreenControl(screen_, *control, now);
+    if (screen_ != Screen::Play && screen_ != Screen::None && control) PressScreenControl(*control, now);
     if (screen_ == Screen::Play && CrosshairShown() && hands_ == Hands::Firing) {
       ChooseTarget(now);
       Zoom(now);
@@ -82,7 +75,7 @@ AutoplayPlayer::Screen AutoplayPlayer::LookAtScreen(std::optional<engine::Vec2>&
   return Screen::None;
 }
 
-void AutoplayPlayer::PressScreenControl(Screen /*screen*/, const engine::Vec2& control, double now) {
+void AutoplayPlayer::PressScreenControl(const engine::Vec2& control, double now) {
   finger_.Up();
   target_.reset();
   hands_ = Hands::Firing;
@@ -198,7 +191,7 @@ bool AutoplayPlayer::Aim(double now, float frameTime) {
 std::optional<engine::Vec2> AutoplayPlayer::PlayAreaPoint() const {
   for (InputArea* area : engine::World::Current().Scenes().FindObjectsOfType<InputArea>()) {
     if (!area->IsActiveAndEnabled()) continue;
-    if (CrosshairShown() && Reaches(CrosshairPoint(), *area)) return CrosshairPoint();
+    if (CrosshairShown() && BotEyes::Reaches(CrosshairPoint(), area->Owner())) return CrosshairPoint();
     if (const auto middle = BotEyes::PressablePoint(area->Owner())) return middle;
   }
   return std::nullopt;

@@ -40,7 +40,7 @@ class AutoplayPlayer final : public engine::EngineModule {
   enum class Hands { Firing, Zooming, Scoping };
 
   Screen LookAtScreen(std::optional<engine::Vec2>& control) const;
-  void PressScreenControl(Screen screen, const engine::Vec2& control, double now);
+  void PressScreenControl(const engine::Vec2& control, double now);
   void Play(double now, float frameTime);
   void ChooseTarget(double now);
   // The most pressing kind's target nearest the crosshair, and any one at random.

@@ -184,10 +184,13 @@ std::optional<engine::Vec2> BotEyes::PressablePoint(const engine::SceneObject& c
   if (rect == nullptr) return std::nullopt;
   const auto corners = rect->WorldCorners();
   const engine::Vec2 middle = (engine::Vec2(corners[0]) + engine::Vec2(corners[2])) * 0.5f;
-  if (!OnScreen(middle)) return std::nullopt;
-  const engine::ui::Graphic* top = engine::ui::Canvas::RaycastAll(middle);
-  if (top == nullptr || !top->GetTransform().IsChildOf(control.GetTransform())) return std::nullopt;
+  if (!OnScreen(middle) || !Reaches(middle, control)) return std::nullopt;
   return middle;
+}
+
+bool BotEyes::Reaches(const engine::Vec2& point, const engine::SceneObject& control) {
+  const engine::ui::Graphic* top = engine::ui::Canvas::RaycastAll(point);
+  return top != nullptr && top->GetTransform().IsChildOf(control.GetTransform());
 }
 
 }  // namespace Brenvik::Autoplay

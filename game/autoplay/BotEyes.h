@@ -32,6 +32,9 @@ class BotEyes {
   static std::optional<engine::Vec2> ControlPoint();
   // The same for a scene object's rectangle.
   static std::optional<engine::Vec2> PressablePoint(const engine::SceneObject& control);
+  // Whether a press at the point reaches the control: the UI's own ray cast finds it, or something
+  // inside it, on top there.
+  static bool Reaches(const engine::Vec2& point, const engine::SceneObject& control);
 
  private:
   struct Sighting {
